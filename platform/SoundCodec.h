@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Decoded sound: signed 16-bit samples, interleaved by channel.
+struct PcmSound {
+    int channels = 0;   // 1 or 2
+    int sampleRate = 0; // frames per second
+    std::vector<std::int16_t> samples;
+
+    std::size_t Frames() const { return channels > 0 ? samples.size() / channels : 0; }
+    double LengthMs() const { return sampleRate > 0 ? 1000.0 * Frames() / sampleRate : 0.0; }
+};
+
+// Decodes a whole OGG Vorbis or WAV (PCM 8/16-bit, mono/stereo) file, recognised by its contents.
+// Returns false and sets *error on a missing, truncated or corrupt file; never throws or hangs.
+bool LoadSoundFile(const std::string& path, PcmSound& out, std::string* error = nullptr);
+
+// Incremental decoder for long music files (OGG Vorbis or WAV), read a chunk at a time.
+class SoundStream {
+public:
+    virtual ~SoundStream() = default;
+    static std::unique_ptr<SoundStream> Open(const std::string& path, std::string* error = nullptr);
+
+    virtual int Channels() const = 0;
+    virtual int SampleRate() const = 0;
+    virtual double LengthMs() const = 0;
+    // Fills up to maxFrames frames into out (interleaved); returns frames read, 0 at the end, -1 on error.
+    virtual long Read(std::int16_t* out, long maxFrames) = 0;
+    // Back to the first frame (for looping). Returns false on error.
+    virtual bool Rewind() = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,144 @@
+#include "app/GameEntry.h"
+
+#include "app/GameError.h"
+#include "app/Globals.h"
+#include "app/Keys.h"
+#include "app/StateDump.h"
+#include "app/TGame.h"
+#include "app/TScreen.h"
+#include "app/TStartScreen.h"
+#include "gfx/TGameFade.h"
+#include "platform/InstanceLock.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "ui/TMousePointer.h"
+
+const char* const kProductName = "Dustrunner Solitaire";
+const char* const kSharedSubPath = "Vad Uvovedozi Vavoz/Dustrunner Solitaire";
+
+namespace {
+bool secondCopy = false;
+bool fatalError = false;
+std::string fatalMessage;
+
+void AddCoreState(StateDump::Entries& e) {
+    if (!Game) return;
+    auto& g = *Game;
+    auto screenName = [](const std::shared_ptr<TScreen>& s) -> std::string {
+        if (!s) return "";
+        if (s == Game->ExitScreen) return "exit";
+        return s->name;
+    };
+    e.emplace_back("screen", screenName(g.CurrentTScreen));
+    e.emplace_back("destination", screenName(g.DestinationTScreen));
+    e.emplace_back("fade.active", DumpValue(g.GameFade->Active));
+    e.emplace_back("fade.out", DumpValue(g.GameFade->Out));
+    e.emplace_back("fade.ratio", DumpValue(static_cast<double>(g.GameFade->Ratio)));
+    e.emplace_back("paused", DumpValue(g.Paused));
+    e.emplace_back("suspended", DumpValue(g.Suspended));
+    e.emplace_back("instantExit", DumpValue(g.InstantExit));
+    e.emplace_back("mouse.x", DumpValue(g.Mouse->x));
+    e.emplace_back("mouse.y", DumpValue(g.Mouse->y));
+    e.emplace_back("flipSync", DumpValue(FlipSync));
+    e.emplace_back("ticks", std::to_string(g.TicksRun));
+    e.emplace_back("frames", std::to_string(platform::HasServices() ? platform::Services().display().Presents() : 0));
+    e.emplace_back("fullScreen", DumpValue(g.FullScreen));
+    e.emplace_back("startupStage", DumpValue(StartupStage));
+}
+} // namespace
+
+std::string WindowTitle() { return std::string(kProductName) + " (Low Res) v1.0 - (c) 2026 Vad Uvovedozi Vavoz"; }
+
+bool LastRunWasSecondCopy() { return secondCopy; }
+bool LastRunHadFatalError() { return fatalError; }
+const std::string& LastFatalMessage() { return fatalMessage; }
+
+void GameEnd() {
+    if (platform::HasServices()) platform::Services().display().ShowCursor(true);
+    if (Game) Game->Kill();
+    throw GameExit{0};
+}
+
+int RunGame(platform::Platform& p, const GameOptions& options) {
+    secondCopy = false;
+    fatalError = false;
+    fatalMessage.clear();
+    platform::InstallServices(&p);
+
+    // 1. Only one copy runs per data folder.
+    platform::InstanceLock lock;
+    if (!lock.Acquire(p.system().DataHome() + kSharedSubPath, kProductName)) {
+        secondCopy = true;
+        platform::InstallServices(nullptr);
+        return kSecondCopy;
+    }
+
+    // 2-4.
+    p.display().SetTitle(WindowTitle());
+    ScreenWidth = 800;
+    ScreenHeight = 600;
+    ErrorsOnScreen = 0;
+    StartupStage = 0;
+    FlipSync = 1;
+    FlushKeys();
+    auto game = std::make_unique<TGame>();
+    Game = game.get();
+    int stateId = StateDump::AddProvider(AddCoreState);
+
+    int exitCode = 0;
+    try {
+        try {
+            // 5-7.
+            Game->SetSubPathWrapper(kSharedSubPath);
+            Game->Init(0);
+            if (options.seedSet) platform::Rng().Seed(options.seed);
+            // 9. This game's own framework settings.
+            Game->DebugDisplayX = 5;
+            Game->DebugDisplayY = 5;
+            Game->IgnoreDebugKey = 1;
+            Game->IgnoreFrameworkKeys = 1;
+            Game->DebugPanel = 0.0f;
+            if (options.beforeDisplay) options.beforeDisplay();
+
+            // 11. The guarded region.
+            ErrorsOnScreen = 1;
+            Game->GraphicsCreate();
+            p.display().ShowCursor(false);
+            std::shared_ptr<TScreen> first =
+                options.firstScreen ? options.firstScreen() : std::make_shared<TStartScreen>();
+            first->Load();
+            first->Start();
+            FlushKeysAndMouse();
+            Game->FixedRateLogic.Init();
+            for (;;) {
+                if (Game->MainLogicLoop() == -1) GameEnd();
+                Game->ScreenDraw();
+            }
+        } catch (const GameExit&) {
+            throw;
+        } catch (const std::exception& e) {
+            std::string text = e.what();
+            if (StartupStage != 0) text = "(" + std::to_string(StartupStage) + ") " + text;
+            fatalError = true;
+            fatalMessage = text;
+            p.display().Close();
+            p.display().ShowCursor(true);
+            p.system().MessageBox(kProductName, text);
+            GameEnd();
+        } catch (...) {
+            fatalError = true;
+            fatalMessage = "Unknown error";
+            p.display().Close();
+            p.display().ShowCursor(true);
+            p.system().MessageBox(kProductName, fatalMessage);
+            GameEnd();
+        }
+    } catch (const GameExit& e) {
+        exitCode = e.code;
+    }
+    StateDump::RemoveProvider(stateId);
+    p.display().Close();
+    Game = nullptr;
+    platform::InstallServices(nullptr);
+    return exitCode;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Platform;
+}
+class TScreen;
+
+// The product's names.
+extern const char* const kProductName;   // "Dustrunner Solitaire"
+extern const char* const kSharedSubPath; // the shared data folder below the per-user data folder
+std::string WindowTitle();
+
+struct GameOptions {
+    bool noSplash = false;
+    // Seed for the random generator; the clock seeds it when unset.
+    bool seedSet = false;
+    unsigned seed = 0;
+    // The first screen to run (tests); the game's own when empty.
+    std::function<std::shared_ptr<TScreen>()> firstScreen;
+    // Called once the application object exists, before the display opens (tests adjust settings here).
+    std::function<void()> beforeDisplay;
+};
+
+// The entry sequence: runs the game on the platform until it ends and returns the exit code.
+// A second copy of the program returns kSecondCopy at once.
+int RunGame(platform::Platform& platform, const GameOptions& options);
+constexpr int kSecondCopy = 0;
+
+// Whether the last RunGame ended because another copy was running, or through a fatal error.
+bool LastRunWasSecondCopy();
+bool LastRunHadFatalError();
+const std::string& LastFatalMessage();
+
+// The shutdown routine: writes the clean-exit marker, shows the system cursor, releases the audio
+// channels and ends the program. Never returns.
+[[noreturn]] void GameEnd();

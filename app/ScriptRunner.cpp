@@ -1,0 +1,291 @@
+#include "app/ScriptRunner.h"
+
+#include "app/GameEntry.h"
+#include "app/StateDump.h"
+#include "platform/ImageCodec.h"
+#include "platform/KeyCodes.h"
+#include "platform/Platform.h"
+#include "platform/SdlDisplay.h"
+#include "platform/TestClock.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+bool ParseInt(const std::string& s, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end != '\0') return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && *end == '\0';
+}
+
+int ButtonFromName(const std::string& name) {
+    if (name.empty() || name == "left") return 1;
+    if (name == "right") return 2;
+    if (name == "middle") return 3;
+    return -1;
+}
+
+void Inject(platform::Event::Type type, int data, int x = 0, int y = 0) {
+    platform::Event e;
+    e.type = type;
+    e.data = data;
+    e.x = x;
+    e.y = y;
+    platform::Services().input().Inject(e);
+}
+
+std::vector<int> DecodeUtf8(const std::string& s) {
+    std::vector<int> out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = s[i];
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        int cp = len == 1 ? c : c & (0x7F >> len);
+        int k = 1;
+        for (; k < len && i + k < s.size(); k++) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += k;
+    }
+    return out;
+}
+} // namespace
+
+bool ReadScriptLines(const std::string& file, std::vector<std::string>& lines, std::string* error) {
+    std::istream* in = &std::cin;
+    std::ifstream f;
+    if (file != "-") {
+        f.open(file);
+        if (!f) {
+            if (error) *error = "cannot open script " + file;
+            return false;
+        }
+        in = &f;
+    }
+    std::string line;
+    while (std::getline(*in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return true;
+}
+
+ScriptRunner::ScriptRunner(std::vector<std::string> lines, std::string baseDir) : baseDir_(std::move(baseDir)) {
+    for (size_t i = 0; i < lines.size(); i++) {
+        std::string text = lines[i];
+        auto hash = text.find('#');
+        Command c;
+        c.line = static_cast<int>(i + 1);
+        std::istringstream ws(hash == std::string::npos ? text : text.substr(0, hash));
+        std::string w;
+        while (ws >> w) c.words.push_back(w);
+        if (c.words.empty()) continue;
+        if (c.words[0] == "text") {
+            // "text" takes the rest of the line as typed, '#' included.
+            auto pos = text.find("text") + 4;
+            c.rest = pos < text.size() ? text.substr(pos + 1) : "";
+        }
+        commands_.push_back(c);
+    }
+}
+
+std::string ScriptRunner::Path(const std::string& name) const {
+    fs::path p(name);
+    return p.is_absolute() ? name : (fs::path(baseDir_) / p).string();
+}
+
+void ScriptRunner::Fail(const Command& c, const std::string& why) {
+    failed_ = true;
+    finished_ = true;
+    message_ = "line " + std::to_string(c.line) + ": " + why;
+    GameEnd();
+}
+
+int ScriptRunner::Run(const HarnessOptions& options) {
+    platform::PlatformOptions po;
+    po.headless = true;
+    po.dataHome = options.home;
+    std::string error;
+    auto p = platform::Platform::Create(po, &error);
+    if (!p) {
+        message_ = error;
+        return 1;
+    }
+    std::error_code ec;
+    fs::path oldCwd = fs::current_path(ec);
+    if (!options.dataDir.empty()) {
+        fs::path data = fs::absolute(options.dataDir, ec);
+        fs::current_path(data.parent_path(), ec);
+        if (ec) {
+            message_ = "cannot use data folder " + options.dataDir;
+            return 1;
+        }
+    }
+    auto* clock = p->testClock();
+    p->sdlDisplay().SetPresentHook([this, clock] {
+        clock->Advance(kFrameMs);
+        OnFrame();
+    });
+
+    GameOptions go;
+    go.noSplash = options.noSplash;
+    go.seedSet = options.seedSet;
+    go.seed = options.seed;
+    go.firstScreen = options.firstScreen;
+    go.beforeDisplay = options.beforeDisplay;
+    int code = RunGame(*p, go);
+    p->sdlDisplay().SetPresentHook(nullptr);
+    fs::current_path(oldCwd, ec);
+
+    if (failed_) return 1;
+    if (LastRunWasSecondCopy()) {
+        message_ = "another copy of the game is running with the same data folder";
+        return 1;
+    }
+    if (!finished_) {
+        std::string at = next_ < commands_.size() ? "line " + std::to_string(commands_[next_].line)
+                                                  : "the end of the script";
+        message_ = "the game ended before " + at;
+        if (LastRunHadFatalError()) message_ += " (" + LastFatalMessage() + ")";
+        return 1;
+    }
+    return code == 0 ? 0 : 1;
+}
+
+void ScriptRunner::OnFrame() {
+    if (finished_) return;
+    if (waitFrames_ > 0 && --waitFrames_ > 0) return;
+    if (waitUntil_ >= 0) {
+        if (platform::Services().clock().Millis() < waitUntil_) return;
+        waitUntil_ = -1;
+    }
+    for (;;) {
+        Command c;
+        if (!pending_.empty()) {
+            c = pending_.front();
+            pending_.erase(pending_.begin());
+        } else if (next_ < commands_.size()) {
+            c = commands_[next_++];
+        } else {
+            finished_ = true;
+            GameEnd();
+        }
+        if (!Execute(c)) return;
+    }
+}
+
+bool ScriptRunner::Execute(const Command& c) {
+    using T = platform::Event::Type;
+    const auto& w = c.words;
+    const std::string& cmd = w[0];
+    auto arg = [&](size_t i) { return i < w.size() ? w[i] : std::string(); };
+    auto needInt = [&](size_t i) {
+        int v = 0;
+        if (!ParseInt(arg(i), v)) Fail(c, "'" + cmd + "' needs a whole number, got '" + arg(i) + "'");
+        return v;
+    };
+
+    if (cmd == "frames") {
+        int n = needInt(1);
+        if (n <= 0) return true;
+        waitFrames_ = n;
+        return false;
+    }
+    if (cmd == "wait") {
+        int ms = needInt(1);
+        waitUntil_ = platform::Services().clock().Millis() + ms;
+        waitFrames_ = 0;
+        return false;
+    }
+    if (cmd == "move") {
+        Inject(T::MouseMove, 0, needInt(1), needInt(2));
+        return true;
+    }
+    if (cmd == "down" || cmd == "up" || cmd == "click") {
+        int x = needInt(1), y = needInt(2);
+        int b = ButtonFromName(arg(3));
+        if (b < 0) Fail(c, "unknown mouse button '" + arg(3) + "'");
+        Inject(T::MouseMove, 0, x, y);
+        Inject(cmd == "up" ? T::MouseUp : T::MouseDown, b, x, y);
+        if (cmd == "click") {
+            Command up = c;
+            up.words[0] = "up";
+            pending_.push_back(up);
+            waitFrames_ = 1;
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
+        int code = platform::KeyCodeFromName(arg(1));
+        if (code < 0) Fail(c, "unknown key '" + arg(1) + "'");
+        if (cmd != "keyup") Inject(T::KeyDown, code);
+        if (cmd == "key" && (code == platform::vk::Backspace || code == platform::vk::Enter))
+            Inject(T::KeyChar, code);
+        if (cmd != "keydown") Inject(T::KeyUp, code);
+        return true;
+    }
+    if (cmd == "text") {
+        for (int cp : DecodeUtf8(c.rest)) Inject(T::KeyChar, cp);
+        return true;
+    }
+    if (cmd == "focus") {
+        if (arg(1) == "lost")
+            Inject(T::Suspend, 0);
+        else if (arg(1) == "gained")
+            Inject(T::Resume, 0);
+        else
+            Fail(c, "focus takes 'lost' or 'gained'");
+        return true;
+    }
+    if (cmd == "close") {
+        Inject(T::Terminate, 0);
+        return true;
+    }
+    if (cmd == "kill") {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    if (cmd == "shot") {
+        platform::Pixmap frame;
+        std::string error;
+        if (!platform::Services().display().ReadPixels(frame)) Fail(c, "cannot read the frame");
+        if (!platform::SavePng(Path(arg(1)), frame, &error)) Fail(c, "cannot save " + arg(1) + ": " + error);
+        return true;
+    }
+    if (cmd == "dump") {
+        std::ofstream out(Path(arg(1)), std::ios::binary);
+        out << StateDump::ToJson(StateDump::Collect());
+        if (!out) Fail(c, "cannot write " + arg(1));
+        return true;
+    }
+    if (cmd == "expect") {
+        if (w.size() < 3) Fail(c, "expect needs a key and a value");
+        std::string expected = w[2];
+        for (size_t i = 3; i < w.size(); i++) expected += " " + w[i];
+        bool found = false;
+        std::string actual = StateDump::Lookup(StateDump::Collect(), w[1], &found);
+        if (!found) Fail(c, "no state value '" + w[1] + "'");
+        double a, b;
+        bool same = (ParseNumber(actual, a) && ParseNumber(expected, b)) ? std::fabs(a - b) < 1e-3 : actual == expected;
+        if (!same) Fail(c, "expected " + w[1] + " = '" + expected + "', got '" + actual + "'");
+        return true;
+    }
+    Fail(c, "unknown command '" + cmd + "'");
+    return true;
+}

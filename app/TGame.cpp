@@ -1,0 +1,827 @@
+#include "app/TGame.h"
+
+#include "app/GameError.h"
+#include "app/Globals.h"
+#include "app/Keys.h"
+#include "app/SystemQueries.h"
+#include "app/TExitScreen.h"
+#include "app/TScreen.h"
+#include "gfx/TGameFade.h"
+#include "platform/ImageCodec.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "ui/TMousePointer.h"
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+platform::Display& Gfx() { return platform::Services().display(); }
+
+// The per-user data folder: created with the user's own permissions only.
+bool CreateFolderWithParents(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return true;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+} // namespace
+
+std::string WithTrailingSlash(const std::string& path) {
+    if (!path.empty() && (path.back() == '/' || path.back() == '\\')) return path;
+    return path + "/";
+}
+
+TGame::TGame()
+    : ExitScreen(std::make_shared<TExitScreen>()), GameFade(std::make_shared<TGameFade>()),
+      Mouse(std::make_shared<TMousePointer>()) {
+    PausedMusicState = Music;
+    PausedSpeechState = Speech;
+}
+
+TGame::~TGame() = default;
+
+// ---------------------------------------------------------------------------------------------------------
+// Start-up
+
+int TGame::Init(int) {
+    StartupStage = 1;
+    platform::Rng().Seed(static_cast<std::uint32_t>(platform::Services().clock().Millis()));
+    FixedRateLogic.Label = "Ticks   ";
+    LogicTime.Label = "Logic   ";
+    DrawTime.Label = "Draw    ";
+    CodeTime.Label = "Code    ";
+    FPS.Label = "FPS     ";
+
+    if (UseCorrectPath == 1) {
+        StartupStage = 1001;
+        if (!CreateFolderWithParents(SubPath)) {
+            StartupStage = 1002;
+            throw GameError("Cannot create shared data folder " + SubPath);
+        }
+        // Every user of the machine used to get full access to this folder. It lives in the player's own
+        // data folder here, so it keeps the player's permissions: other local users cannot rewrite it.
+        StartupStage = 1003;
+        StartupStage = 1004;
+    }
+
+    StartupStage = 7;
+    SetFlipSync();
+
+    StartupStage = 8002;
+    OSVersion = GetOSName();
+    if (OSVersion != "Windows XP") SoundDriver = "OpenAL Generic Software";
+
+    StartupStage = 8004;
+    FixedRateLogic.Create();
+    return 0;
+}
+
+void TGame::GraphicsCreate() {
+    auto& d = Gfx();
+    StartupStage = 100;
+    if (d.CountModes() == 0) throw GameError("No 3D Hardware Found (could not count graphics modes.)");
+
+    bool selected = false;
+    if (Driver == 0) {
+        StartupStage = 101;
+        if (d.RendererAvailable(platform::Renderer::DirectX)) {
+            StartupStage = 10101;
+            if (DirectXIsRecentEnough() == 0) throw GameError("Sorry, you need DirectX V7.0 or higher!");
+            DirectXVersion = GetDirectXVersion();
+            StartupStage = 102;
+            selected = d.SelectRenderer(platform::Renderer::DirectX);
+        } else {
+            StartupStage = 103;
+            if (d.RendererAvailable(platform::Renderer::OpenGL)) {
+                StartupStage = 104;
+                selected = d.SelectRenderer(platform::Renderer::OpenGL);
+                Driver = 1;
+                StartupStage = 105;
+                IniUpdate(1);
+            }
+        }
+    } else {
+        StartupStage = 106;
+        if (d.RendererAvailable(platform::Renderer::OpenGL)) {
+            StartupStage = 107;
+            selected = d.SelectRenderer(platform::Renderer::OpenGL);
+        } else {
+            StartupStage = 108;
+            if (d.RendererAvailable(platform::Renderer::DirectX)) {
+                StartupStage = 109;
+                selected = d.SelectRenderer(platform::Renderer::DirectX);
+                Driver = 0;
+                StartupStage = 110;
+                IniUpdate(1);
+            }
+        }
+    }
+    StartupStage = 111;
+    if (!selected) throw GameError("No DirectX or OpenGL 3D Drivers Found!");
+
+    if (FirstTime == 1) {
+        StartupStage = 112;
+        FirstTime = 0;
+        DesktopRefreshRate = 60;
+        if (d.RendererAvailable(platform::Renderer::DirectX)) {
+            StartupStage = 113;
+            DesktopRefreshRate = d.DesktopRefreshRate();
+        }
+        GetDesktopSize(DesktopWidth, DesktopHeight);
+    }
+
+    if (FullScreen == 1) {
+        bool opened = false;
+        StartupStage = 114;
+        if (d.ModeExists(ScreenWidth, ScreenHeight, bit)) opened = d.OpenFullScreen(ScreenWidth, ScreenHeight, bit, Hertz);
+        if (!opened) {
+            StartupStage = 115;
+            if (d.ModeExists(ScreenWidth, ScreenHeight, 24)) {
+                opened = d.OpenFullScreen(ScreenWidth, ScreenHeight, 24, Hertz);
+                bit = 16;
+            }
+        }
+        if (!opened) {
+            StartupStage = 116;
+            if (d.ModeExists(ScreenWidth, ScreenHeight, 16)) {
+                opened = d.OpenFullScreen(ScreenWidth, ScreenHeight, 16, Hertz);
+                bit = 16;
+            }
+        }
+        if (!opened) {
+            StartupStage = 117;
+            ForceWindowedMode = 1;
+            FullScreen = 0;
+        }
+    }
+    if (FullScreen == 0) {
+        StartupStage = 118;
+        if (!d.OpenWindow(ScreenWidth, ScreenHeight, DesktopRefreshRate)) {
+            StartupStage = 28;
+            throw GameError("Cannot create Windowed Mode at " + std::to_string(ScreenWidth) + "x" +
+                            std::to_string(ScreenHeight) + " " + std::to_string(DesktopRefreshRate) + "Hz");
+        }
+        StartupStage = 119;
+        WindowHandle = d.WindowHandle();
+        StartupStage = 130;
+        d.CentreWindow();
+        StartupStage = 131;
+        SetWindowCoords();
+        SetClientCoords();
+        StartupStage = 132;
+        d.AddMinimiseBox();
+    } else {
+        StartupStage = 133;
+        WindowHandle = d.WindowHandle();
+    }
+    StartupStage = 134;
+    UseEventInput();
+    StartupStage = 135;
+    SetPriority();
+    GameRefreshRate = -1;
+    StartupStage = 136;
+    if (d.RendererAvailable(platform::Renderer::DirectX)) {
+        StartupStage = 137;
+        GameRefreshRate = d.DesktopRefreshRate();
+    }
+    StartupStage = 138;
+    d.SetIcon();
+    StartupStage = 139;
+}
+
+void TGame::SetPriority() {
+    auto& sys = platform::Services().system();
+    if (FullScreen == 1) {
+        sys.SetProcessPriority(FullScreenProcess);
+        sys.SetThreadPriority(FullScreenThread);
+    } else {
+        sys.SetProcessPriority(WindowedProcess);
+        sys.SetThreadPriority(WindowedThread);
+    }
+}
+
+void TGame::SetNormalPriority() {
+    auto& sys = platform::Services().system();
+    sys.SetProcessPriority(0);
+    sys.SetThreadPriority(0);
+}
+
+int TGame::ToggleFullScreen() {
+    if (FullScreen == 1) {
+        FullScreen = 0;
+    } else {
+        if (ForceWindowedMode == 1) return 0;
+        FullScreen = 1;
+        Gfx().ShowCursor(false);
+    }
+    Mouse->ClearButtons();
+    GraphicsCreate();
+    if (FullScreen == 1) {
+        Mouse->x = std::clamp(Mouse->x, 0, ScreenWidth - 1);
+        Mouse->y = std::clamp(Mouse->y, 0, ScreenHeight - 1);
+    }
+    Gfx().MoveCursor(Mouse->x, Mouse->y);
+    IniUpdate(1);
+    FixedRateLogic.Init();
+    FixedRateLogic.HistoryClear();
+    return 1;
+}
+
+void TGame::ToggleVSync() {
+    VSync = VSync ? 0 : 1;
+    IniUpdate(1);
+    SetFlipSync();
+    FixedRateLogic.Init();
+    FixedRateLogic.HistoryClear();
+}
+
+int TGame::SetDriver(int driver) {
+    int wanted = driver == 0 ? 0 : 1;
+    if (wanted == Driver) return 0;
+    Driver = wanted;
+    Gfx().Close();
+    GraphicsCreate();
+    Gfx().MoveCursor(Mouse->x, Mouse->y);
+    IniUpdate(1);
+    FixedRateLogic.Init();
+    FixedRateLogic.HistoryClear();
+    FlushKeysAndMouse();
+    return 1;
+}
+
+void TGame::SetColourDepth(int depth) {
+    if (FullScreen != 1) return;
+    auto& d = Gfx();
+    bool opened = false;
+    StartupStage = 114;
+    if (d.ModeExists(ScreenWidth, ScreenHeight, depth) && d.OpenFullScreen(ScreenWidth, ScreenHeight, depth, Hertz)) {
+        opened = true;
+        bit = depth;
+        IniUpdate(1);
+    }
+    if (!opened) {
+        StartupStage = 115;
+        opened = d.ModeExists(ScreenWidth, ScreenHeight, 24) && d.OpenFullScreen(ScreenWidth, ScreenHeight, 24, Hertz);
+    }
+    if (!opened) {
+        StartupStage = 116;
+        opened = d.ModeExists(ScreenWidth, ScreenHeight, 16) && d.OpenFullScreen(ScreenWidth, ScreenHeight, 16, Hertz);
+    }
+    if (!opened) {
+        StartupStage = 117;
+        ForceWindowedMode = 1;
+        FullScreen = 0;
+        StartupStage = 118;
+        if (!d.OpenWindow(ScreenWidth, ScreenHeight, DesktopRefreshRate))
+            throw GameError("Cannot create Windowed Mode at " + std::to_string(ScreenWidth) + "x" +
+                            std::to_string(ScreenHeight) + " " + std::to_string(DesktopRefreshRate) + "Hz");
+        WindowHandle = d.WindowHandle();
+        d.CentreWindow();
+        SetWindowCoords();
+        SetClientCoords();
+        d.AddMinimiseBox();
+    } else {
+        StartupStage = 133;
+        WindowHandle = d.WindowHandle();
+    }
+    UseEventInput();
+    SetPriority();
+    GameRefreshRate = -1;
+    d.SetIcon();
+    FlushKeysAndMouse();
+}
+
+void TGame::SetWindowCoords() { Gfx().WindowPosition(WindowX, WindowY); }
+
+void TGame::SetClientCoords() { Gfx().ClientPosition(ClientX, ClientY); }
+
+bool TGame::WindowMoved() {
+    if (FullScreen == 1 || WindowHandle == 0) return false;
+    int x = 0, y = 0;
+    Gfx().WindowPosition(x, y);
+    return x != WindowX || y != WindowY;
+}
+
+void TGame::SetGP(int x, int y) {
+    gpX = x;
+    gpY = y;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Paths
+
+void TGame::SetDefaultPaths() {
+    SetImagePath(DataPrefix + "Data/graphics");
+    SetSoundPath(DataPrefix + "Data/sound");
+    SetMusicPath(DataPrefix + "Data/music");
+    SetSpeechPath(DataPrefix + "Data/speech");
+    SetMenuPath(DataPrefix + "Data/menus");
+    SetProfilePath(UseCorrectPath == 1 ? "profiles" : DataPrefix + "Data/profiles");
+    SetTextPath(DataPrefix + "Data/text");
+    SetLevelsPath(DataPrefix + "Data/levels");
+}
+
+void TGame::SetSubPath(const std::string& path) {
+    SubPath = path.empty() ? "" : WithTrailingSlash(path);
+    if (UseCorrectPath == 1) {
+        SubPath = platform::Services().system().DataHome() + SubPath;
+        ApplySubPath();
+    }
+}
+
+void TGame::SetSubPathWrapper(const std::string& path) {
+    SetDefaultPaths();
+    SetSubPath(path);
+}
+
+void TGame::ApplySubPath() { SetProfilePath(SubPath + ProfilePath); }
+
+void TGame::SetImagePath(const std::string& p) { ImagePath = WithTrailingSlash(p); }
+void TGame::SetSoundPath(const std::string& p) { SoundPath = WithTrailingSlash(p); }
+void TGame::SetMusicPath(const std::string& p) { MusicPath = WithTrailingSlash(p); }
+void TGame::SetSpeechPath(const std::string& p) { SpeechPath = WithTrailingSlash(p); }
+void TGame::SetMenuPath(const std::string& p) { MenuPath = WithTrailingSlash(p); }
+void TGame::SetProfilePath(const std::string& p) { ProfilePath = WithTrailingSlash(p); }
+void TGame::SetTextPath(const std::string& p) { TextPath = WithTrailingSlash(p); }
+void TGame::SetLevelsPath(const std::string& p) { LevelsPath = WithTrailingSlash(p); }
+
+// ---------------------------------------------------------------------------------------------------------
+// Timing
+
+void TGame::FastOn() {
+    Fast = 1;
+    LastFlipSync = FlipSync;
+    FlipSync = 0;
+    FixedRateLogic.Init();
+    FixedRateLogic.HistoryClear();
+}
+
+void TGame::FastOff() {
+    if (Fast != 1) return;
+    Fast = 0;
+    FlipSync = LastFlipSync;
+    FixedRateLogic.Init();
+    FixedRateLogic.HistoryClear();
+}
+
+void TGame::SlowMotionOn() {
+    SlowMotion = 1;
+    CurrentSpeed = SlowMotionSpeed;
+    FixedRateLogic.Framerate = FixedRateLogic.FramerateDefault * SlowMotionSpeed;
+    FixedRateLogic.CalcMS();
+    FixedRateLogic.Init();
+}
+
+void TGame::SlowMotionOff() {
+    SlowMotion = 0;
+    CurrentSpeed = 1.0f;
+    FixedRateLogic.Framerate = static_cast<float>(FixedRateLogic.FramerateDefault);
+    FixedRateLogic.CalcMS();
+    FixedRateLogic.Init();
+}
+
+void TGame::SetFlipSync() { FlipSync = VSync == 1 ? 1 : 0; }
+
+float TGame::CalcAnimLength(int ms) { return CalcAnimLengthFromFloat(static_cast<float>(ms)); }
+
+float TGame::CalcAnimLengthFromFloat(float ms) {
+    if (FixedRateLogic.MS <= 0) FixedRateLogic.CalcMS();
+    return ms / FixedRateLogic.MS / CurrentSpeed;
+}
+
+void TGame::DebugReset() {
+    FixedRateLogic.maximum = 0;
+    LogicTime.Init();
+    DrawTime.Init();
+    CodeTime.Init();
+    FPS.Init();
+}
+
+void TGame::DebugPrint() {
+    if (Debug != 1) return;
+    auto& d = Gfx();
+    int lines = GraphicPlacement == 1 ? 29 : 27;
+    if (DebugPanel > 0) {
+        d.SetBlend(platform::Blend::Alpha);
+        d.SetColor(0, 0, 0);
+        d.SetAlpha(DebugPanel);
+        d.DrawRect(static_cast<float>(DebugDisplayX - 5), static_cast<float>(DebugDisplayY - 5), 350.0f,
+                   static_cast<float>(lines * 12 + 10));
+        d.SetColor(255, 255, 255);
+        d.SetAlpha(1.0f);
+    }
+    FPS.Calc();
+    auto onOff = [](int v) { return v ? std::string("on") : std::string("off"); };
+    std::uint64_t total = 0, avail = 0;
+    auto& sys = platform::Services().system();
+    std::string winMem = "Win Mem ";
+    if (sys.MemoryStatus(total, avail)) {
+        std::uint64_t used = total - avail;
+        winMem += std::to_string(used / 1024 / 1024) + "MB Used/" + std::to_string(total / 1024 / 1024) +
+                  "MB Total = " + std::to_string(static_cast<int>(100.0 * used / total)) + "% Load";
+    }
+    std::string lineText[] = {
+        LogicTime.GetDisplay(),
+        DrawTime.GetDisplay(),
+        FPS.GetDisplay(),
+        "Desk Hz " + std::to_string(DesktopRefreshRate),
+        "Game Hz " + std::to_string(GameRefreshRate),
+        FixedRateLogic.GetDisplay(),
+        "Flip    " + std::to_string(FlipSync),
+        "Fast    " + std::to_string(Fast),
+        "Slow    " + std::to_string(SlowMotion),
+        "VSync   " + std::to_string(VSync),
+        "Timing  " + std::to_string(NoTiming == 0 ? 1 : 0),
+        Driver == 0 ? "Gfx Drv DirectX " + DirectXVersion : std::string("Gfx Drv OpenGL"),
+        "Snd Drv " + SoundDriver,
+        "Os Ver  " + OSVersion,
+        "GC Mem  " + std::to_string(sys.ProcessMemory()),
+        winMem,
+        "M. Vol. " + std::to_string(MusicVolume) + " (" + onOff(Music) + ")",
+        "S. Vol. " + std::to_string(SoundVolume) + " (" + onOff(Sound) + ")",
+        "Sp. Vol." + std::to_string(SpeechVolume) + " (" + onOff(Speech) + ")",
+        "Mouse X " + std::to_string(Mouse->x),
+        "Mouse Y " + std::to_string(Mouse->y),
+        "Screen  " + (CurrentTScreen ? CurrentTScreen->name : std::string()),
+        "Handle  " + std::to_string(WindowHandle),
+        "Debug1  " + std::to_string(Debug1),
+        "Debug2  " + std::to_string(Debug2),
+        "Debug3  " + std::to_string(Debug3),
+        "Debug4  " + std::to_string(Debug4),
+        "GP X    " + std::to_string(gpX),
+        "GP Y    " + std::to_string(gpY),
+    };
+    int count = GraphicPlacement == 1 ? 29 : 27;
+    float y = static_cast<float>(DebugDisplayY);
+    for (int i = 0; i < count; i++, y += 12) {
+        if (DebugShadow) {
+            d.SetColor(0, 0, 0);
+            d.DrawDefaultText(lineText[i], DebugDisplayX + 1.0f, y + 1.0f);
+            d.SetColor(255, 255, 255);
+        }
+        d.DrawDefaultText(lineText[i], static_cast<float>(DebugDisplayX), y);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Window, focus and close requests
+
+int TGame::GameTerminated() {
+    if (TerminatedEvent == 0) return 1;
+    TerminatedEvent = 0;
+    if (TerminatedUserFunction && TerminatedUserFunction() != 0) return 1;
+    InstantExit = 1;
+    if (CurrentProfile && CurrentTScreen && CurrentTScreen->name == "game") SaveCurrentProfile();
+    return -1;
+}
+
+int TGame::CheckWindow() {
+    if (GameTerminated() == -1) return -1;
+    if (SuspendedEvent == 1 && Suspended == 0) {
+        if (PauseOnLossOfFocus == 1 && Paused == 0) {
+            Paused = 1;
+            Pause();
+        }
+        if (Paused == 0) {
+            PausedMusicState = Music;
+            PausedSpeechState = Speech;
+            if (Music == 1) MusicOff();
+            if (Speech == 1) SpeechOff();
+            SetNormalPriority();
+        }
+        Suspended = 1;
+    } else if (SuspendedEvent == 0 && Suspended == 1) {
+        if (Paused == 0) {
+            if (PausedMusicState == 1) MusicOn();
+            if (PausedSpeechState == 1) SpeechOn();
+            SetPriority();
+        }
+        FixedRateLogic.Init();
+        Suspended = 0;
+        FlushKeysAndMouse();
+    }
+    if (Suspended == 0 && Paused == 0) {
+        MusicFadeInManage();
+    }
+    if (Suspended == 1) platform::Services().clock().Sleep(1);
+    return 1;
+}
+
+void TGame::Pause() {
+    PausedMusicState = Music;
+    PausedSpeechState = Speech;
+    if (Music == 1) MusicOff();
+    if (Speech == 1) SpeechOff();
+    SetNormalPriority();
+}
+
+void TGame::UnPause() {
+    if (PausedMusicState == 1) MusicOn();
+    if (PausedSpeechState == 1) SpeechOn();
+    SetPriority();
+    FixedRateLogic.Init();
+}
+
+void TGame::ShowPaused() {
+    if (!(Paused || Suspended) || !SpritePaused) return;
+    auto& d = Gfx();
+    d.SetBlend(platform::Blend::Alpha);
+    if (DimWhenPaused == 1) {
+        d.SetColor(0, 0, 0);
+        d.SetAlpha(0.5f);
+        d.DrawRect(0, 0, static_cast<float>(ScreenWidth), static_cast<float>(ScreenHeight));
+    }
+    d.SetColor(255, 255, 255);
+    d.SetAlpha(1.0f);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Keys
+
+void TGame::HandleEscape() {
+    if (GameFade->Active) {
+        if (GameFade->Out == 0) {
+            GameFade->FadeInAborted = 1;
+            GameFade->SetToFullOnAbort = 0;
+        }
+        GameFade->Finish();
+    } else if (Paused == 1) {
+        Paused = 0;
+        UnPause();
+        FlushKeysAndMouse();
+    } else if (IgnoreEscapeKey == 0) {
+        EscapeSoundPlay();
+        int length = CurrentTScreen ? CurrentTScreen->SetEscDestination() : 0;
+        if (length == 0) length = DefaultFadeLength;
+        if (FadeMusic == 1) {
+            GameFade->Init(static_cast<float>(length), 1, MusicChannel, 1, 0);
+        } else {
+            GameFade->Init(static_cast<float>(length), 1, nullptr, 1, 0);
+            FadeMusic = 1;
+        }
+    } else {
+        KeyUnread(27);
+    }
+}
+
+int TGame::ReadKeys() {
+    if (CheckWindow() == -1) {
+        if (FadeOnExit == 1) {
+            InstantExit = 0;
+            GameFade->Init(static_cast<float>(DefaultFadeLength), 1, MusicChannel, 1, 0);
+            DestinationTScreen = ExitScreen;
+        } else {
+            return -1;
+        }
+    }
+    if (BlockKeys == 1) return 0;
+
+    if (IgnorePauseKey == 0) {
+        bool toggle = KeyHit(PauseKey) != 0;
+        if (!toggle && Paused == 1 && Mouse->GetMh(1) != 0) toggle = true;
+        if (toggle) {
+            Paused = Paused ? 0 : 1;
+            if (Paused)
+                Pause();
+            else
+                UnPause();
+            FlushKeysAndMouse();
+        }
+    }
+
+    if (KeyHit(27)) HandleEscape();
+
+    if ((KeyDown(164) || KeyDown(165)) && KeyHit(13)) {
+        ToggleFullScreen();
+        FlushKeys();
+    }
+
+    if (IgnoreFrameworkKeys == 0) {
+        if (KeyHit(QuitKey) && (KeyDown(162) || KeyDown(163))) {
+            InstantExit = 1;
+            if (CurrentProfile && CurrentTScreen && CurrentTScreen->name == "game") SaveCurrentProfile();
+        }
+        if (KeyHit(FullScreenKey)) {
+            ToggleFullScreen();
+            FlushKeys();
+        }
+        if (KeyHit(BossKey)) {
+            Gfx().Minimise();
+            Gfx().Present(-1);
+            FlushKeys();
+        }
+        if (Debug == 1 && KeyHit(FastKey)) {
+            if (Fast == 0) {
+                FastOn();
+                SlowMotionOff();
+            } else {
+                FastOff();
+            }
+            FlushKeys();
+        }
+        if (Debug == 1 && KeyHit(SlowMotionKey)) {
+            if (SlowMotion == 0) {
+                SlowMotionOn();
+                FastOff();
+            } else {
+                SlowMotionOff();
+            }
+            FlushKeys();
+        }
+        if (KeyHit(ScreenshotKey)) {
+            SaveScreenshot();
+            FlushKeys();
+            FixedRateLogic.Init();
+        }
+        if (Debug == 1 && KeyHit(FlipSyncKey)) {
+            FlipSync++;
+            if (FlipSync == 2) FlipSync = -1;
+            FlushKeys();
+        }
+        if (Debug == 1 && KeyHit(NoTimingKey)) {
+            NoTiming = NoTiming ? 0 : 1;
+            FlushKeys();
+        }
+        if (KeyHit(VSyncKey)) {
+            ToggleVSync();
+            FlushKeys();
+        }
+        if (KeyHit(DriverKey)) {
+            SetDriver(Driver ? 0 : 1);
+            FlushKeys();
+        }
+    }
+
+    if (IgnoreDebugKey == 0 && KeyHit(DebugKey)) {
+        Debug = Debug ? 0 : 1;
+        if (Debug == 1) {
+            DebugReset();
+            LogicTime.Start();
+        }
+        FlushKeys();
+    }
+
+    if (GraphicPlacement == 1) {
+        if (KeyHit(37)) gpX--;
+        if (KeyHit(39)) gpX++;
+        if (KeyHit(38)) gpY--;
+        if (KeyHit(40)) gpY++;
+    }
+
+    if (Paused == 0 && Suspended == 0 && CurrentTScreen) CurrentTScreen->SpecificKeys();
+    return 1;
+}
+
+void TGame::SaveScreenshot() {
+    platform::Pixmap frame;
+    if (!Gfx().ReadPixels(frame)) return;
+    std::time_t t = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H%M%S", std::localtime(&t));
+    std::string folder = UseCorrectPath == 1 ? SubPath : std::string();
+    platform::SavePng(folder + stamp + " screenshot.png", frame);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Main loop
+
+int TGame::Fading() { return GameFade->Active; }
+
+int TGame::MainLogicLoop() {
+    FixedRateLogic.Calc();
+    if (NoTiming == 1) FixedRateLogic.NumTicks = NoTimingTicks;
+    LogicTime.Start();
+    double ticks = FixedRateLogic.NumTicks;
+    int whole = static_cast<int>(std::floor(ticks));
+    for (int i = 1; i <= whole; i++) {
+        FixedRateLogic.SetDelta(1.0f);
+        if (LogicWrapper() == -1) return -1;
+    }
+    double r = std::fmod(ticks, 1.0);
+    if (r > 0) {
+        FixedRateLogic.SetDelta(static_cast<float>(r));
+        if (LogicWrapper() == -1) return -1;
+    }
+    LogicTime.Calc();
+    return 1;
+}
+
+int TGame::LogicWrapper() {
+    TicksRun++;
+    Mouse->ClearMouseHit();
+    Mouse->Manage();
+    DoPeekEvent();
+    ReadKeys();
+    if (InstantExit == 1) return -1;
+    if (Paused == 1 || Suspended == 1) return 0;
+    GameFade->Manage();
+    if (!GameFade->Active || GameFade->AllowAnim == 1) {
+        ScreenChange();
+        if (InstantExit == 1) return 1;
+        if (CurrentTScreen) CurrentTScreen->Logic();
+    }
+    return 1;
+}
+
+void TGame::DoPeekEvent() {
+    auto& in = platform::Services().input();
+    platform::Event e;
+    using T = platform::Event::Type;
+    while (in.Poll(e)) {
+        switch (e.type) {
+        case T::MouseMove:
+            Mouse->x = e.x;
+            Mouse->y = e.y;
+            break;
+        case T::MouseDown:
+            Mouse->ClearMouseHit();
+            if (e.data == 1) {
+                Mouse->b1 = 1;
+                Mouse->h1++;
+            } else if (e.data == 2) {
+                Mouse->b2 = 1;
+                Mouse->h2++;
+            } else if (e.data == 3) {
+                Mouse->b3 = 1;
+                Mouse->h3++;
+            }
+            Mouse->CalcButtonTotals();
+            break;
+        case T::MouseUp:
+            if (e.data == 1) Mouse->b1 = 0;
+            if (e.data == 2) Mouse->b2 = 0;
+            if (e.data == 3) Mouse->b3 = 0;
+            Mouse->CalcButtonTotals();
+            break;
+        case T::MouseWheel:
+            Mouse->z += e.data;
+            break;
+        case T::KeyDown:
+            KeyPressed(e.data);
+            break;
+        case T::KeyUp:
+            KeyReleased(e.data);
+            break;
+        case T::KeyChar:
+            CharTyped(e.data);
+            break;
+        case T::Terminate:
+            TerminatedEvent = 1;
+            break;
+        case T::Suspend:
+            SuspendedEvent = 1;
+            break;
+        case T::Resume:
+            SuspendedEvent = 0;
+            break;
+        }
+    }
+    if (Suspended == 1 && SuspendedEvent == 1 && WindowHandle != 0 && platform::Services().Foreground())
+        SuspendedEvent = 0;
+}
+
+void TGame::ScreenDraw() {
+    DrawTime.Start();
+    if (NoDraw == 1) {
+        NoDraw = 0;
+        return;
+    }
+    if (CurrentTScreen) CurrentTScreen->Draw();
+    if (!GameFade->Active) ShowPaused();
+    if (FadeMouse == 1) Mouse->Draw();
+    GameFade->Draw();
+    if (GameFade->Active) ShowPaused();
+    if (FadeMouse == 0) Mouse->Draw();
+    DrawTime.Calc();
+    DebugPrint();
+    PostDraw();
+}
+
+void TGame::PostDraw() { Gfx().Present(FlipSync); }
+
+void TGame::ScreenChange() {
+    if (!GameFade->GetDone() || GameFade->Out == 0) return;
+    if (CurrentTScreen && CurrentTScreen->StopKill == 0) CurrentTScreen->Kill();
+    if (!DestinationTScreen)
+        throw GameError("Screen '" + (CurrentTScreen ? CurrentTScreen->name : std::string()) +
+                        "' does not have a destination screen set!");
+    LastTScreen = CurrentTScreen;
+    if (DestinationTScreen == ExitScreen) {
+        InstantExit = 1;
+        CurrentTScreen = ExitScreen;
+    } else {
+        DestinationTScreen->PreStart();
+    }
+    FlushKeysAndMouse();
+}
+
+void TGame::Kill() {
+    MusicChannel.reset();
+    SpeechChannel.reset();
+    EscapeChannel.reset();
+    Channels.reset();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class TGameImage;
+class TSprite;
+class TMenu;
+
+// Base of every screen. Screens are created once and entered many times: entering loads and starts one,
+// leaving kills what it loaded. A screen never calls another: it names its destination in
+// Game->DestinationTScreen and starts a fade-out; the switch happens when the fade-out has finished.
+class TScreen : public std::enable_shared_from_this<TScreen> {
+public:
+    virtual ~TScreen() = default;
+
+    std::shared_ptr<TGameImage> Image;
+    std::shared_ptr<TSprite> Header;
+    std::string Ext = ".png";
+    std::shared_ptr<TMenu> Menu;
+    std::string name;
+    int StopKill = 0;
+    int StopInit = 0;
+    std::shared_ptr<TScreen> Destination;
+
+    virtual void PreStart();
+    virtual void ResetStops();
+    virtual void Load() {}
+    virtual void Start();
+    virtual void CoreStart();
+    virtual void PostFadeIn() {}
+    virtual void Kill();
+    virtual void Logic();
+    virtual void Draw();
+    virtual int SetEscDestination();
+    virtual void SpecificKeys() {}
+};

@@ -1,0 +1,65 @@
+// The scripted harness: runs the real game headless from a script.
+#include "app/ScriptRunner.h"
+#include "platform/Platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--script FILE]\n"
+                 "Runs the game headless from a script (standard input when no --script is given).\n");
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    HarnessOptions options;
+    std::string script = "-";
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                Usage();
+                std::exit(1);
+            }
+            out = argv[++i];
+        };
+        if (a == "--data") {
+            value(options.dataDir);
+        } else if (a == "--home") {
+            value(options.home);
+        } else if (a == "--seed") {
+            std::string s;
+            value(s);
+            options.seedSet = true;
+            options.seed = static_cast<unsigned>(std::strtoul(s.c_str(), nullptr, 10));
+        } else if (a == "--no-splash") {
+            options.noSplash = true;
+        } else if (a == "--script") {
+            value(script);
+        } else {
+            Usage();
+            return 1;
+        }
+    }
+    std::error_code ec;
+    auto program = std::filesystem::canonical("/proc/self/exe", ec);
+    if (options.dataDir.empty() && !ec) options.dataDir = (program.parent_path() / "data").string();
+    if (!options.home.empty()) options.home = std::filesystem::absolute(options.home, ec).string();
+
+    std::vector<std::string> lines;
+    std::string error;
+    if (!ReadScriptLines(script, lines, &error)) {
+        std::fprintf(stderr, "dustrunner-script: %s\n", error.c_str());
+        return 1;
+    }
+    ScriptRunner runner(lines, std::filesystem::current_path(ec).string());
+    int code = runner.Run(options);
+    if (code != 0) std::fprintf(stderr, "dustrunner-script: %s: %s\n", script == "-" ? "stdin" : script.c_str(),
+                                runner.Message().c_str());
+    return code;
+}

@@ -1,0 +1,105 @@
+#include "platform/Input.h"
+
+namespace platform {
+
+bool Input::Poll(Event& e) {
+    if (!injected_.empty()) {
+        e = injected_.front();
+        injected_.pop_front();
+        Track(e);
+        return true;
+    }
+    if (PollSystem(e)) {
+        Track(e);
+        return true;
+    }
+    return false;
+}
+
+void Input::Track(const Event& e) {
+    switch (e.type) {
+    case Event::Type::MouseDown:
+        mouseHits_++;
+        [[fallthrough]];
+    case Event::Type::MouseMove:
+    case Event::Type::MouseUp:
+        cursorX_ = e.x;
+        cursorY_ = e.y;
+        break;
+    case Event::Type::Suspend:
+        focused_ = false;
+        break;
+    case Event::Type::Resume:
+        focused_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void Input::Drain() {
+    Event e;
+    while (Poll(e)) {
+    }
+}
+
+void Input::SetPolled(bool on) {
+    if (on && !polled_) Flush();
+    if (!on && polled_) Drain();
+    polled_ = on;
+}
+
+void Input::Update() {
+    Event e;
+    while (Poll(e)) {
+        switch (e.type) {
+        case Event::Type::KeyDown:
+            if (e.data >= 0 && e.data < 256) {
+                hits_[e.data]++;
+                downs_[e.data] = 1;
+            }
+            break;
+        case Event::Type::KeyUp:
+            if (e.data >= 0 && e.data < 256) downs_[e.data] = 0;
+            break;
+        case Event::Type::KeyChar:
+            if (chars_.size() < 256) chars_.push_back(e.data);
+            break;
+        case Event::Type::Terminate:
+            closeRequested_ = true;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+int Input::KeyHit(int code) {
+    if (code < 0 || code > 255 || hits_[code] == 0) return 0;
+    hits_[code] = 0;
+    return 1;
+}
+
+int Input::KeyDown(int code) { return (code < 0 || code > 255) ? 0 : downs_[code]; }
+
+int Input::GetChar() {
+    if (chars_.empty()) return 0;
+    int c = chars_.front();
+    chars_.pop_front();
+    return c;
+}
+
+void Input::Flush() {
+    hits_.fill(0);
+    downs_.fill(0);
+    chars_.clear();
+    mouseHits_ = 0;
+}
+
+int Input::MouseHits() {
+    int h = mouseHits_;
+    mouseHits_ = 0;
+    return h;
+}
+
+} // namespace platform

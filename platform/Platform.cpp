@@ -1,0 +1,71 @@
+#include "platform/Platform.h"
+
+#include "platform/LinuxSystem.h"
+#include "platform/SdlDisplay.h"
+#include "platform/SdlInput.h"
+#include "platform/SystemClock.h"
+#include "platform/TestClock.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+Platform* installed = nullptr;
+}
+
+std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options, std::string* error) {
+    if (options.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (error)
+            *error = std::string("No display available (no X11 or Wayland session found: ") + SDL_GetError() +
+                     "). Set DUSTRUNNER_HEADLESS=1 to run without one.";
+        return nullptr;
+    }
+    std::unique_ptr<Platform> p(new Platform());
+    p->headless_ = options.headless;
+    if (options.headless) {
+        auto tc = std::make_unique<TestClock>();
+        p->testClock_ = tc.get();
+        p->clock_ = std::move(tc);
+    } else {
+        p->clock_ = std::make_unique<SystemClock>();
+    }
+    p->display_ = std::make_unique<SdlDisplay>(*p->clock_, options.headless);
+    p->input_ = std::make_unique<SdlInput>(*p->display_);
+    p->system_ = std::make_unique<LinuxSystem>(options.headless, options.dataHome);
+    return p;
+}
+
+Platform::~Platform() {
+    if (installed == this) installed = nullptr;
+    input_.reset();
+    display_.reset();
+}
+
+Display& Platform::display() { return *display_; }
+
+bool Platform::Foreground() { return headless_ ? input_->Focused() : display_->IsForeground(); }
+
+Platform& Services() {
+    if (!installed) throw std::logic_error("platform services used before start-up");
+    return *installed;
+}
+
+bool HasServices() { return installed != nullptr; }
+
+void InstallServices(Platform* p) { installed = p; }
+
+bool HeadlessRequested() {
+    const char* h = std::getenv("DUSTRUNNER_HEADLESS");
+    return h && std::strcmp(h, "1") == 0;
+}
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Display.h"
+#include "platform/Input.h"
+#include "platform/System.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class SdlDisplay;
+class TestClock;
+
+struct PlatformOptions {
+    // No window system and no sound card needed: SDL's offscreen video driver, the software renderer
+    // and a clock that moves only when told to.
+    bool headless = false;
+    // Replaces the per-user data folder root (empty: $XDG_DATA_HOME or ~/.local/share).
+    std::string dataHome;
+};
+
+// Everything the game reaches its machine through.
+class Platform {
+public:
+    // Returns nullptr and sets *error when no display can be opened at all.
+    static std::unique_ptr<Platform> Create(const PlatformOptions& options, std::string* error = nullptr);
+    ~Platform();
+
+    Clock& clock() { return *clock_; }
+    Display& display();
+    Input& input() { return *input_; }
+    System& system() { return *system_; }
+    bool Headless() const { return headless_; }
+    // Whether the game's window is the system's foreground window (headless: as the last focus event said).
+    bool Foreground();
+    // The manual clock of a headless platform (nullptr otherwise).
+    TestClock* testClock() { return testClock_; }
+    SdlDisplay& sdlDisplay() { return *display_; }
+
+private:
+    Platform() = default;
+    bool headless_ = false;
+    std::unique_ptr<Clock> clock_;
+    TestClock* testClock_ = nullptr;
+    std::unique_ptr<SdlDisplay> display_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<System> system_;
+};
+
+// The platform the program runs on; installed once at start-up (or by a test).
+Platform& Services();
+bool HasServices();
+void InstallServices(Platform* p);
+
+// True when DUSTRUNNER_HEADLESS=1 is set in the environment.
+bool HeadlessRequested();
+
+} // namespace platform

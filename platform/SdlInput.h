@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Input.h"
+
+namespace platform {
+
+class SdlDisplay;
+
+// Input from SDL's event queue, translated into the framework's events.
+class SdlInput : public Input {
+public:
+    explicit SdlInput(const SdlDisplay& display);
+
+    // The framework's key code for an SDL key symbol; -1 for keys the framework does not know.
+    static int KeyCodeFromSdl(int sdlKeycode);
+
+protected:
+    bool PollSystem(Event& e) override;
+
+private:
+    const SdlDisplay& display_;
+    std::deque<Event> pending_;
+};
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TGameImage;
+class TParticleList;
+
+// The mouse state that controls test, and the pointer the game draws itself.
+class TMousePointer {
+public:
+    virtual ~TMousePointer() = default;
+
+    int Active = 1;
+    std::shared_ptr<TGameImage> Image;
+    std::string Ext = ".png";
+    std::shared_ptr<TGameImage> Image2;
+    int Image2Frame = 0;
+    int Image2xoff = 0, Image2yoff = 0;
+    float Image2Scale = 1.0f;
+    int x = 0, y = 0;
+    int z = 0;
+    int w = 0, h = 0;
+    int b1 = 0, b2 = 0, b3 = 0;
+    int mb = 0;
+    int h1 = 0, h2 = 0, h3 = 0;
+    int mh = 0;
+    int offsetx = 0, offsety = 0;
+    std::function<void()> ParticleFunc;
+    std::shared_ptr<TParticleList> ParticleList;
+    float SparkleCounter = 0;
+    int SparkleLength = 15;
+
+    virtual void On() { Active = 1; }
+    virtual void Off() { Active = 0; }
+    virtual void UpdateCoords();
+    virtual int Manage();
+    virtual void ClearButtons();
+    virtual void ClearMouseHit();
+    virtual void CalcButtonTotals();
+    virtual int GetMb() { return mb; }
+    virtual int GetMh(int clear);
+    virtual void Draw();
+};

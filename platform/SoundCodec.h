@@ -34,6 +34,13 @@ public:
     virtual long Read(std::int16_t* out, long maxFrames) = 0;
     // Back to the first frame (for looping). Returns false on error.
     virtual bool Rewind() = 0;
+    // Frames in the whole sound as recorded in the file, or -1 when the file does not say.
+    virtual std::int64_t TotalFrames() const { return -1; }
 };
+
+// Encodes a sound as an OGG Vorbis file (variable bit rate; quality -0.1..1.0, clamped, 0.4 is a
+// good default for music). Returns false and sets *error on failure.
+bool SaveOggVorbis(const std::string& path, const PcmSound& sound, float quality,
+                   std::string* error = nullptr);
 
 } // namespace platform

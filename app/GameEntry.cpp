@@ -41,17 +41,26 @@ void AddCoreState(StateDump::Entries& e) {
     e.emplace_back("mouse.y", DumpValue(g.Mouse->y));
     e.emplace_back("flipSync", DumpValue(FlipSync));
     e.emplace_back("ticks", std::to_string(g.TicksRun));
-    e.emplace_back("frames", std::to_string(platform::HasServices() ? platform::Services().display().Presents() : 0));
+    e.emplace_back("frames",
+                   std::to_string(platform::HasServices() ? platform::Services().display().Presents() : 0));
     e.emplace_back("fullScreen", DumpValue(g.FullScreen));
     e.emplace_back("startupStage", DumpValue(StartupStage));
 }
 } // namespace
 
-std::string WindowTitle() { return std::string(kProductName) + " (Low Res) v1.0 - (c) 2026 Vad Uvovedozi Vavoz"; }
+std::string WindowTitle() {
+    return std::string(kProductName) + " (Low Res) v1.0 - (c) 2026 Vad Uvovedozi Vavoz";
+}
 
-bool LastRunWasSecondCopy() { return secondCopy; }
-bool LastRunHadFatalError() { return fatalError; }
-const std::string& LastFatalMessage() { return fatalMessage; }
+bool LastRunWasSecondCopy() {
+    return secondCopy;
+}
+bool LastRunHadFatalError() {
+    return fatalError;
+}
+const std::string& LastFatalMessage() {
+    return fatalMessage;
+}
 
 void GameEnd() {
     if (platform::HasServices()) platform::Services().display().ShowCursor(true);

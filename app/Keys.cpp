@@ -17,7 +17,9 @@ int PauseKey = 80, VolumeDownKey = 189, VolumeUpKey = 187, QuitKey = 88, FullScr
     NoTimingKey = 78, VSyncKey = 86, DriverKey = 71, SoundDriverKey = 72, DebugKey = 68;
 
 namespace {
-bool ValidCode(int code) { return code >= 0 && code < 256; }
+bool ValidCode(int code) {
+    return code >= 0 && code < 256;
+}
 platform::Input& PlatformInput() {
     auto& in = platform::Services().input();
     in.Update();
@@ -68,7 +70,9 @@ void FlushKeysAndMouse() {
     FlushMouse();
 }
 
-int AnyKeyHitOnce() { return FirstKeyHitOnce() >= 0 ? 1 : 0; }
+int AnyKeyHitOnce() {
+    return FirstKeyHitOnce() >= 0 ? 1 : 0;
+}
 
 int FirstKeyHitOnce() {
     for (int i = 0; i < 256; i++)

@@ -58,7 +58,8 @@ std::vector<int> DecodeUtf8(const std::string& s) {
         int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
         int cp = len == 1 ? c : c & (0x7F >> len);
         int k = 1;
-        for (; k < len && i + k < s.size(); k++) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        for (; k < len && i + k < s.size(); k++)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         out.push_back(cp);
         i += k;
     }
@@ -85,7 +86,8 @@ bool ReadScriptLines(const std::string& file, std::vector<std::string>& lines, s
     return true;
 }
 
-ScriptRunner::ScriptRunner(std::vector<std::string> lines, std::string baseDir) : baseDir_(std::move(baseDir)) {
+ScriptRunner::ScriptRunner(std::vector<std::string> lines, std::string baseDir)
+    : baseDir_(std::move(baseDir)) {
     for (size_t i = 0; i < lines.size(); i++) {
         std::string text = lines[i];
         auto hash = text.find('#');
@@ -93,7 +95,8 @@ ScriptRunner::ScriptRunner(std::vector<std::string> lines, std::string baseDir) 
         c.line = static_cast<int>(i + 1);
         std::istringstream ws(hash == std::string::npos ? text : text.substr(0, hash));
         std::string w;
-        while (ws >> w) c.words.push_back(w);
+        while (ws >> w)
+            c.words.push_back(w);
         if (c.words.empty()) continue;
         if (c.words[0] == "text") {
             // "text" takes the rest of the line as typed, '#' included.
@@ -157,7 +160,9 @@ int ScriptRunner::Run(const HarnessOptions& options) {
         message_ = "another copy of the game is running with the same data folder";
         return 1;
     }
-    if (!finished_) {
+    // A game that ends by itself while the script waits in its last command has run the whole script.
+    bool endedDuringLastWait = !LastRunHadFatalError() && next_ == commands_.size() && pending_.empty();
+    if (!finished_ && !endedDuringLastWait) {
         std::string at = next_ < commands_.size() ? "line " + std::to_string(commands_[next_].line)
                                                   : "the end of the script";
         message_ = "the game ended before " + at;
@@ -241,7 +246,8 @@ bool ScriptRunner::Execute(const Command& c) {
         return true;
     }
     if (cmd == "text") {
-        for (int cp : DecodeUtf8(c.rest)) Inject(T::KeyChar, cp);
+        for (int cp : DecodeUtf8(c.rest))
+            Inject(T::KeyChar, cp);
         return true;
     }
     if (cmd == "focus") {
@@ -277,12 +283,14 @@ bool ScriptRunner::Execute(const Command& c) {
     if (cmd == "expect") {
         if (w.size() < 3) Fail(c, "expect needs a key and a value");
         std::string expected = w[2];
-        for (size_t i = 3; i < w.size(); i++) expected += " " + w[i];
+        for (size_t i = 3; i < w.size(); i++)
+            expected += " " + w[i];
         bool found = false;
         std::string actual = StateDump::Lookup(StateDump::Collect(), w[1], &found);
         if (!found) Fail(c, "no state value '" + w[1] + "'");
         double a, b;
-        bool same = (ParseNumber(actual, a) && ParseNumber(expected, b)) ? std::fabs(a - b) < 1e-3 : actual == expected;
+        bool same = (ParseNumber(actual, a) && ParseNumber(expected, b)) ? std::fabs(a - b) < 1e-3
+                                                                         : actual == expected;
         if (!same) Fail(c, "expected " + w[1] + " = '" + expected + "', got '" + actual + "'");
         return true;
     }

@@ -33,11 +33,14 @@ int StateDump::AddProvider(Provider p) {
     return nextId++;
 }
 
-void StateDump::RemoveProvider(int id) { Providers().erase(id); }
+void StateDump::RemoveProvider(int id) {
+    Providers().erase(id);
+}
 
 StateDump::Entries StateDump::Collect() {
     Entries e;
-    for (auto& [id, p] : Providers()) p(e);
+    for (auto& [id, p] : Providers())
+        p(e);
     return e;
 }
 
@@ -60,7 +63,9 @@ std::string StateDump::ToJson(const Entries& e) {
     return out + "}\n";
 }
 
-std::string DumpValue(int v) { return std::to_string(v); }
+std::string DumpValue(int v) {
+    return std::to_string(v);
+}
 
 std::string DumpValue(double v) {
     char buf[32];

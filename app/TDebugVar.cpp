@@ -2,7 +2,9 @@
 
 #include "platform/Platform.h"
 
-void TDebugVar::Start() { current = static_cast<int>(platform::Services().clock().Millis()); }
+void TDebugVar::Start() {
+    current = static_cast<int>(platform::Services().clock().Millis());
+}
 
 void TDebugVar::Calc() {
     current = static_cast<int>(platform::Services().clock().Millis()) - current;

@@ -12,7 +12,9 @@ void TFPSCounter::Init() {
     TTrackingVar::Init();
 }
 
-std::string TFPSCounter::GetDisplay() { return Label + Pad(current) + "/" + Pad(minimum); }
+std::string TFPSCounter::GetDisplay() {
+    return Label + Pad(current) + "/" + Pad(minimum);
+}
 
 void TFPSCounter::Calc() {
     counter++;

@@ -4,9 +4,13 @@
 #include "app/TGame.h"
 #include "platform/Platform.h"
 
-void TFixedRateLogic::Create() { History.assign(HistorySizeMax, 0); }
+void TFixedRateLogic::Create() {
+    History.assign(HistorySizeMax, 0);
+}
 
-void TFixedRateLogic::CalcMS() { MS = static_cast<float>(static_cast<int>(1000.0f / Framerate)); }
+void TFixedRateLogic::CalcMS() {
+    MS = static_cast<float>(static_cast<int>(1000.0f / Framerate));
+}
 
 void TFixedRateLogic::Init() {
     CalcMS();
@@ -18,10 +22,13 @@ void TFixedRateLogic::Init() {
     First = FirstMax;
 }
 
-void TFixedRateLogic::SetDelta(float delta) { LogicDelta = delta; }
+void TFixedRateLogic::SetDelta(float delta) {
+    LogicDelta = delta;
+}
 
 void TFixedRateLogic::HistoryClear() {
-    for (int i = 0; i < HistorySize && i < static_cast<int>(History.size()); i++) History[i] = 0;
+    for (int i = 0; i < HistorySize && i < static_cast<int>(History.size()); i++)
+        History[i] = 0;
     HistorySize = 1;
     HistoryCounter = 0;
 }
@@ -50,7 +57,8 @@ void TFixedRateLogic::Calc() {
         } else {
             History[HistoryCounter] = static_cast<int>(TmpMS);
             long sum = 0;
-            for (int i = 0; i < HistorySize; i++) sum += History[i];
+            for (int i = 0; i < HistorySize; i++)
+                sum += History[i];
             average = static_cast<double>(sum) / HistorySize;
             HistoryCounter++;
             if (HistorySize < HistorySizeMax) HistorySize++;

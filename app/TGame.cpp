@@ -19,7 +19,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-platform::Display& Gfx() { return platform::Services().display(); }
+platform::Display& Gfx() {
+    return platform::Services().display();
+}
 
 // The per-user data folder: created with the user's own permissions only.
 bool CreateFolderWithParents(const std::string& path) {
@@ -137,7 +139,8 @@ void TGame::GraphicsCreate() {
     if (FullScreen == 1) {
         bool opened = false;
         StartupStage = 114;
-        if (d.ModeExists(ScreenWidth, ScreenHeight, bit)) opened = d.OpenFullScreen(ScreenWidth, ScreenHeight, bit, Hertz);
+        if (d.ModeExists(ScreenWidth, ScreenHeight, bit))
+            opened = d.OpenFullScreen(ScreenWidth, ScreenHeight, bit, Hertz);
         if (!opened) {
             StartupStage = 115;
             if (d.ModeExists(ScreenWidth, ScreenHeight, 24)) {
@@ -258,18 +261,21 @@ void TGame::SetColourDepth(int depth) {
     auto& d = Gfx();
     bool opened = false;
     StartupStage = 114;
-    if (d.ModeExists(ScreenWidth, ScreenHeight, depth) && d.OpenFullScreen(ScreenWidth, ScreenHeight, depth, Hertz)) {
+    if (d.ModeExists(ScreenWidth, ScreenHeight, depth) &&
+        d.OpenFullScreen(ScreenWidth, ScreenHeight, depth, Hertz)) {
         opened = true;
         bit = depth;
         IniUpdate(1);
     }
     if (!opened) {
         StartupStage = 115;
-        opened = d.ModeExists(ScreenWidth, ScreenHeight, 24) && d.OpenFullScreen(ScreenWidth, ScreenHeight, 24, Hertz);
+        opened = d.ModeExists(ScreenWidth, ScreenHeight, 24) &&
+                 d.OpenFullScreen(ScreenWidth, ScreenHeight, 24, Hertz);
     }
     if (!opened) {
         StartupStage = 116;
-        opened = d.ModeExists(ScreenWidth, ScreenHeight, 16) && d.OpenFullScreen(ScreenWidth, ScreenHeight, 16, Hertz);
+        opened = d.ModeExists(ScreenWidth, ScreenHeight, 16) &&
+                 d.OpenFullScreen(ScreenWidth, ScreenHeight, 16, Hertz);
     }
     if (!opened) {
         StartupStage = 117;
@@ -295,9 +301,13 @@ void TGame::SetColourDepth(int depth) {
     FlushKeysAndMouse();
 }
 
-void TGame::SetWindowCoords() { Gfx().WindowPosition(WindowX, WindowY); }
+void TGame::SetWindowCoords() {
+    Gfx().WindowPosition(WindowX, WindowY);
+}
 
-void TGame::SetClientCoords() { Gfx().ClientPosition(ClientX, ClientY); }
+void TGame::SetClientCoords() {
+    Gfx().ClientPosition(ClientX, ClientY);
+}
 
 bool TGame::WindowMoved() {
     if (FullScreen == 1 || WindowHandle == 0) return false;
@@ -338,16 +348,34 @@ void TGame::SetSubPathWrapper(const std::string& path) {
     SetSubPath(path);
 }
 
-void TGame::ApplySubPath() { SetProfilePath(SubPath + ProfilePath); }
+void TGame::ApplySubPath() {
+    SetProfilePath(SubPath + ProfilePath);
+}
 
-void TGame::SetImagePath(const std::string& p) { ImagePath = WithTrailingSlash(p); }
-void TGame::SetSoundPath(const std::string& p) { SoundPath = WithTrailingSlash(p); }
-void TGame::SetMusicPath(const std::string& p) { MusicPath = WithTrailingSlash(p); }
-void TGame::SetSpeechPath(const std::string& p) { SpeechPath = WithTrailingSlash(p); }
-void TGame::SetMenuPath(const std::string& p) { MenuPath = WithTrailingSlash(p); }
-void TGame::SetProfilePath(const std::string& p) { ProfilePath = WithTrailingSlash(p); }
-void TGame::SetTextPath(const std::string& p) { TextPath = WithTrailingSlash(p); }
-void TGame::SetLevelsPath(const std::string& p) { LevelsPath = WithTrailingSlash(p); }
+void TGame::SetImagePath(const std::string& p) {
+    ImagePath = WithTrailingSlash(p);
+}
+void TGame::SetSoundPath(const std::string& p) {
+    SoundPath = WithTrailingSlash(p);
+}
+void TGame::SetMusicPath(const std::string& p) {
+    MusicPath = WithTrailingSlash(p);
+}
+void TGame::SetSpeechPath(const std::string& p) {
+    SpeechPath = WithTrailingSlash(p);
+}
+void TGame::SetMenuPath(const std::string& p) {
+    MenuPath = WithTrailingSlash(p);
+}
+void TGame::SetProfilePath(const std::string& p) {
+    ProfilePath = WithTrailingSlash(p);
+}
+void TGame::SetTextPath(const std::string& p) {
+    TextPath = WithTrailingSlash(p);
+}
+void TGame::SetLevelsPath(const std::string& p) {
+    LevelsPath = WithTrailingSlash(p);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Timing
@@ -384,9 +412,13 @@ void TGame::SlowMotionOff() {
     FixedRateLogic.Init();
 }
 
-void TGame::SetFlipSync() { FlipSync = VSync == 1 ? 1 : 0; }
+void TGame::SetFlipSync() {
+    FlipSync = VSync == 1 ? 1 : 0;
+}
 
-float TGame::CalcAnimLength(int ms) { return CalcAnimLengthFromFloat(static_cast<float>(ms)); }
+float TGame::CalcAnimLength(int ms) {
+    return CalcAnimLengthFromFloat(static_cast<float>(ms));
+}
 
 float TGame::CalcAnimLengthFromFloat(float ms) {
     if (FixedRateLogic.MS <= 0) FixedRateLogic.CalcMS();
@@ -689,7 +721,9 @@ void TGame::SaveScreenshot() {
 // ---------------------------------------------------------------------------------------------------------
 // Main loop
 
-int TGame::Fading() { return GameFade->Active; }
+int TGame::Fading() {
+    return GameFade->Active;
+}
 
 int TGame::MainLogicLoop() {
     FixedRateLogic.Calc();
@@ -801,7 +835,9 @@ void TGame::ScreenDraw() {
     PostDraw();
 }
 
-void TGame::PostDraw() { Gfx().Present(FlipSync); }
+void TGame::PostDraw() {
+    Gfx().Present(FlipSync);
+}
 
 void TGame::ScreenChange() {
     if (!GameFade->GetDone() || GameFade->Out == 0) return;

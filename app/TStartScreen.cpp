@@ -5,7 +5,9 @@
 #include "gfx/TGameFade.h"
 #include "platform/Platform.h"
 
-void TStartScreen::Load() { name = "start"; }
+void TStartScreen::Load() {
+    name = "start";
+}
 
 void TStartScreen::Start() {
     TScreen::Start();

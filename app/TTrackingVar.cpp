@@ -15,8 +15,11 @@ std::string TTrackingVar::Pad(int value) const {
     return s;
 }
 
-std::string TTrackingVar::GetDisplay() { return Label + Pad(current) + "/" + Pad(maximum); }
+std::string TTrackingVar::GetDisplay() {
+    return Label + Pad(current) + "/" + Pad(maximum);
+}
 
 void TTrackingVar::Display(int x, int y) {
-    platform::Services().display().DrawDefaultText(GetDisplay(), static_cast<float>(x), static_cast<float>(y));
+    platform::Services().display().DrawDefaultText(GetDisplay(), static_cast<float>(x),
+                                                   static_cast<float>(y));
 }

@@ -86,7 +86,9 @@ void TGameFade::CalcRatio() {
     if (Out) Ratio = 1.0f - Ratio;
 }
 
-void TGameFade::FadeChannels() { Game->FadeChannelVolumes(*this); }
+void TGameFade::FadeChannels() {
+    Game->FadeChannelVolumes(*this);
+}
 
 void TGameFade::Draw() {
     if (!Active) return;

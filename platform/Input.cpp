@@ -80,7 +80,9 @@ int Input::KeyHit(int code) {
     return 1;
 }
 
-int Input::KeyDown(int code) { return (code < 0 || code > 255) ? 0 : downs_[code]; }
+int Input::KeyDown(int code) {
+    return (code < 0 || code > 255) ? 0 : downs_[code];
+}
 
 int Input::GetChar() {
     if (chars_.empty()) return 0;

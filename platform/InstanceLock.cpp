@@ -8,14 +8,17 @@
 
 namespace platform {
 
-InstanceLock::~InstanceLock() { Release(); }
+InstanceLock::~InstanceLock() {
+    Release();
+}
 
 bool InstanceLock::Acquire(const std::string& folder, const std::string& key) {
     Release();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string name;
-    for (char c : key) name += (c == '/' || c == '\\') ? '_' : c;
+    for (char c : key)
+        name += (c == '/' || c == '\\') ? '_' : c;
     std::string path = (std::filesystem::path(folder) / (name + ".lock")).string();
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return true;

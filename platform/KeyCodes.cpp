@@ -20,13 +20,20 @@ int KeyCodeFromName(const std::string& name) {
         return -1;
     }
     static const std::pair<const char*, int> names[] = {
-        {"escape", vk::Escape}, {"esc", vk::Escape},       {"enter", vk::Enter},       {"return", vk::Enter},
-        {"space", vk::Space},   {"backspace", vk::Backspace}, {"tab", vk::Tab},        {"left", vk::Left},
-        {"right", vk::Right},   {"up", vk::Up},            {"down", vk::Down},         {"minus", vk::Minus},
-        {"equals", vk::Equals}, {"plus", vk::Equals},      {"lalt", vk::LAlt},         {"ralt", vk::RAlt},
-        {"lctrl", vk::LCtrl},   {"rctrl", vk::RCtrl},      {"lshift", vk::LShift},     {"rshift", vk::RShift},
-        {"delete", vk::Delete}, {"home", vk::Home},        {"end", vk::End},           {"pageup", vk::PageUp},
-        {"pagedown", vk::PageDown}, {"insert", vk::Insert}, {"pause", vk::Pause},
+        {"escape", vk::Escape},     {"esc", vk::Escape},
+        {"enter", vk::Enter},       {"return", vk::Enter},
+        {"space", vk::Space},       {"backspace", vk::Backspace},
+        {"tab", vk::Tab},           {"left", vk::Left},
+        {"right", vk::Right},       {"up", vk::Up},
+        {"down", vk::Down},         {"minus", vk::Minus},
+        {"equals", vk::Equals},     {"plus", vk::Equals},
+        {"lalt", vk::LAlt},         {"ralt", vk::RAlt},
+        {"lctrl", vk::LCtrl},       {"rctrl", vk::RCtrl},
+        {"lshift", vk::LShift},     {"rshift", vk::RShift},
+        {"delete", vk::Delete},     {"home", vk::Home},
+        {"end", vk::End},           {"pageup", vk::PageUp},
+        {"pagedown", vk::PageDown}, {"insert", vk::Insert},
+        {"pause", vk::Pause},
     };
     for (auto& [k, v] : names)
         if (n == k) return v;

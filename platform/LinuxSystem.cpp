@@ -13,7 +13,8 @@
 
 namespace platform {
 
-LinuxSystem::LinuxSystem(bool headless, std::string dataHome) : headless_(headless), dataHome_(std::move(dataHome)) {
+LinuxSystem::LinuxSystem(bool headless, std::string dataHome)
+    : headless_(headless), dataHome_(std::move(dataHome)) {
     if (!dataHome_.empty() && dataHome_.back() != '/') dataHome_ += '/';
 }
 

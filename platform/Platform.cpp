@@ -50,18 +50,26 @@ Platform::~Platform() {
     display_.reset();
 }
 
-Display& Platform::display() { return *display_; }
+Display& Platform::display() {
+    return *display_;
+}
 
-bool Platform::Foreground() { return headless_ ? input_->Focused() : display_->IsForeground(); }
+bool Platform::Foreground() {
+    return headless_ ? input_->Focused() : display_->IsForeground();
+}
 
 Platform& Services() {
     if (!installed) throw std::logic_error("platform services used before start-up");
     return *installed;
 }
 
-bool HasServices() { return installed != nullptr; }
+bool HasServices() {
+    return installed != nullptr;
+}
 
-void InstallServices(Platform* p) { installed = p; }
+void InstallServices(Platform* p) {
+    installed = p;
+}
 
 bool HeadlessRequested() {
     const char* h = std::getenv("DUSTRUNNER_HEADLESS");

@@ -39,7 +39,9 @@ SDL_BlendMode ToSdl(Blend b) {
     }
 }
 
-Uint8 ToByte(float a) { return static_cast<Uint8>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 ToByte(float a) {
+    return static_cast<Uint8>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 // Decodes UTF-8 into code points; malformed bytes come out as U+FFFD.
 std::vector<char32_t> DecodeUtf8(const std::string& s) {
@@ -53,7 +55,8 @@ std::vector<char32_t> DecodeUtf8(const std::string& s) {
             continue;
         }
         char32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (int k = 1; k < len; k++) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        for (int k = 1; k < len; k++)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         out.push_back(cp);
         i += len;
     }
@@ -104,9 +107,13 @@ bool SdlDisplay::ModeExists(int width, int height, int depth) {
     return width <= std::max(dw, width) && height <= std::max(dh, height) && CountModes() > 0;
 }
 
-bool SdlDisplay::RendererAvailable(Renderer r) { return r == Renderer::OpenGL && SDL_GetNumRenderDrivers() > 0; }
+bool SdlDisplay::RendererAvailable(Renderer r) {
+    return r == Renderer::OpenGL && SDL_GetNumRenderDrivers() > 0;
+}
 
-bool SdlDisplay::SelectRenderer(Renderer r) { return RendererAvailable(r); }
+bool SdlDisplay::SelectRenderer(Renderer r) {
+    return RendererAvailable(r);
+}
 
 int SdlDisplay::DesktopRefreshRate() {
     SDL_DisplayMode m;
@@ -132,10 +139,14 @@ bool SdlDisplay::EnsureWindow(int width, int height) {
         if (!window_) return false;
     }
     if (!renderer_) {
-        if (!softwareOnly_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (!softwareOnly_)
+            renderer_ =
+                SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) return false;
-        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalW_, logicalH_);
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalW_,
+                                    logicalH_);
         if (!target_) return false;
         SDL_SetRenderTarget(renderer_, target_);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -179,7 +190,9 @@ void SdlDisplay::SetTitle(const std::string& title) {
     if (window_) SDL_SetWindowTitle(window_, title.c_str());
 }
 
-int SdlDisplay::WindowHandle() { return (window_ && open_) ? static_cast<int>(SDL_GetWindowID(window_)) : 0; }
+int SdlDisplay::WindowHandle() {
+    return (window_ && open_) ? static_cast<int>(SDL_GetWindowID(window_)) : 0;
+}
 
 void SdlDisplay::WindowPosition(int& x, int& y) {
     x = y = 0;
@@ -198,7 +211,8 @@ void SdlDisplay::ClientPosition(int& x, int& y) {
 }
 
 void SdlDisplay::CentreWindow() {
-    if (window_ && !fullScreen_) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (window_ && !fullScreen_)
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void SdlDisplay::AddMinimiseBox() {
@@ -235,7 +249,9 @@ bool SdlDisplay::IsForeground() {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
-void SdlDisplay::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+void SdlDisplay::ShowCursor(bool show) {
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
 
 void SdlDisplay::FitDestination(int& dx, int& dy, int& dw, int& dh) const {
     int ow = logicalW_, oh = logicalH_;
@@ -402,8 +418,8 @@ void SdlDisplay::Plot(float x, float y) {
 std::shared_ptr<Texture> SdlDisplay::CreateTexture(const Pixmap& pixels, int flags) {
     if (!renderer_ && !EnsureWindow(logicalW_, logicalH_)) return nullptr;
     if (pixels.Empty()) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
-                                       pixels.height);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                       pixels.width, pixels.height);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureScaleMode(t, (flags & imageflags::Filtered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -430,7 +446,8 @@ void SdlDisplay::DrawTexture(const Texture& tex, int sx, int sy, int sw, int sh,
         SDL_RenderCopyF(renderer_, t.tex, &src, &dst);
     } else {
         SDL_FPoint centre{hxs, hys};
-        SDL_RenderCopyExF(renderer_, t.tex, &src, &dst, rotation_, &centre, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, t.tex, &src, &dst, rotation_, &centre,
+                          static_cast<SDL_RendererFlip>(flip));
     }
 }
 
@@ -495,8 +512,8 @@ void SdlDisplay::DrawDefaultText(const std::string& utf8, float x, float y) {
     for (char32_t cp : DecodeUtf8(utf8)) {
         if (cp >= 256 || !font_->glyphs[cp].present) continue; // characters the font lacks are skipped
         auto& g = font_->glyphs[cp];
-        SDL_FRect dst{pen + g.bearingX * scaleX_, y + (font_->ascender - g.bearingY) * scaleY_, g.src.w * scaleX_,
-                      g.src.h * scaleY_};
+        SDL_FRect dst{pen + g.bearingX * scaleX_, y + (font_->ascender - g.bearingY) * scaleY_,
+                      g.src.w * scaleX_, g.src.h * scaleY_};
         SDL_RenderCopyF(renderer_, font_->atlas, &g.src, &dst);
         pen += g.advance * scaleX_;
     }
@@ -526,7 +543,8 @@ bool SdlDisplay::ReadPixels(Pixmap& out) {
     int rc = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ABGR8888, out.rgba.data(), logicalW_ * 4);
     if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
     if (rc != 0) return false;
-    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    for (size_t i = 3; i < out.rgba.size(); i += 4)
+        out.rgba[i] = 255;
     return true;
 }
 

@@ -17,50 +17,92 @@ int SdlInput::KeyCodeFromSdl(int k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return vk::F1 + (k - SDLK_F1);
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return vk::Pad0 + 1 + (k - SDLK_KP_1);
     switch (k) {
-    case SDLK_BACKSPACE: return vk::Backspace;
-    case SDLK_TAB: return vk::Tab;
+    case SDLK_BACKSPACE:
+        return vk::Backspace;
+    case SDLK_TAB:
+        return vk::Tab;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return vk::Enter;
-    case SDLK_PAUSE: return vk::Pause;
-    case SDLK_CAPSLOCK: return vk::CapsLock;
-    case SDLK_ESCAPE: return vk::Escape;
-    case SDLK_SPACE: return vk::Space;
-    case SDLK_PAGEUP: return vk::PageUp;
-    case SDLK_PAGEDOWN: return vk::PageDown;
-    case SDLK_END: return vk::End;
-    case SDLK_HOME: return vk::Home;
-    case SDLK_LEFT: return vk::Left;
-    case SDLK_UP: return vk::Up;
-    case SDLK_RIGHT: return vk::Right;
-    case SDLK_DOWN: return vk::Down;
-    case SDLK_PRINTSCREEN: return vk::PrintScreen;
-    case SDLK_INSERT: return vk::Insert;
-    case SDLK_DELETE: return vk::Delete;
-    case SDLK_KP_0: return vk::Pad0;
-    case SDLK_KP_MULTIPLY: return vk::PadMultiply;
-    case SDLK_KP_PLUS: return vk::PadAdd;
-    case SDLK_KP_MINUS: return vk::PadSubtract;
-    case SDLK_KP_PERIOD: return vk::PadDecimal;
-    case SDLK_KP_DIVIDE: return vk::PadDivide;
-    case SDLK_LSHIFT: return vk::LShift;
-    case SDLK_RSHIFT: return vk::RShift;
-    case SDLK_LCTRL: return vk::LCtrl;
-    case SDLK_RCTRL: return vk::RCtrl;
-    case SDLK_LALT: return vk::LAlt;
-    case SDLK_RALT: return vk::RAlt;
-    case SDLK_SEMICOLON: return vk::Semicolon;
+    case SDLK_KP_ENTER:
+        return vk::Enter;
+    case SDLK_PAUSE:
+        return vk::Pause;
+    case SDLK_CAPSLOCK:
+        return vk::CapsLock;
+    case SDLK_ESCAPE:
+        return vk::Escape;
+    case SDLK_SPACE:
+        return vk::Space;
+    case SDLK_PAGEUP:
+        return vk::PageUp;
+    case SDLK_PAGEDOWN:
+        return vk::PageDown;
+    case SDLK_END:
+        return vk::End;
+    case SDLK_HOME:
+        return vk::Home;
+    case SDLK_LEFT:
+        return vk::Left;
+    case SDLK_UP:
+        return vk::Up;
+    case SDLK_RIGHT:
+        return vk::Right;
+    case SDLK_DOWN:
+        return vk::Down;
+    case SDLK_PRINTSCREEN:
+        return vk::PrintScreen;
+    case SDLK_INSERT:
+        return vk::Insert;
+    case SDLK_DELETE:
+        return vk::Delete;
+    case SDLK_KP_0:
+        return vk::Pad0;
+    case SDLK_KP_MULTIPLY:
+        return vk::PadMultiply;
+    case SDLK_KP_PLUS:
+        return vk::PadAdd;
+    case SDLK_KP_MINUS:
+        return vk::PadSubtract;
+    case SDLK_KP_PERIOD:
+        return vk::PadDecimal;
+    case SDLK_KP_DIVIDE:
+        return vk::PadDivide;
+    case SDLK_LSHIFT:
+        return vk::LShift;
+    case SDLK_RSHIFT:
+        return vk::RShift;
+    case SDLK_LCTRL:
+        return vk::LCtrl;
+    case SDLK_RCTRL:
+        return vk::RCtrl;
+    case SDLK_LALT:
+        return vk::LAlt;
+    case SDLK_RALT:
+        return vk::RAlt;
+    case SDLK_SEMICOLON:
+        return vk::Semicolon;
     case SDLK_EQUALS:
-    case SDLK_PLUS: return vk::Equals;
-    case SDLK_COMMA: return vk::Comma;
-    case SDLK_MINUS: return vk::Minus;
-    case SDLK_PERIOD: return vk::Period;
-    case SDLK_SLASH: return vk::Slash;
-    case SDLK_BACKQUOTE: return vk::Backquote;
-    case SDLK_LEFTBRACKET: return vk::LBracket;
-    case SDLK_BACKSLASH: return vk::Backslash;
-    case SDLK_RIGHTBRACKET: return vk::RBracket;
-    case SDLK_QUOTE: return vk::Quote;
-    default: return -1;
+    case SDLK_PLUS:
+        return vk::Equals;
+    case SDLK_COMMA:
+        return vk::Comma;
+    case SDLK_MINUS:
+        return vk::Minus;
+    case SDLK_PERIOD:
+        return vk::Period;
+    case SDLK_SLASH:
+        return vk::Slash;
+    case SDLK_BACKQUOTE:
+        return vk::Backquote;
+    case SDLK_LEFTBRACKET:
+        return vk::LBracket;
+    case SDLK_BACKSLASH:
+        return vk::Backslash;
+    case SDLK_RIGHTBRACKET:
+        return vk::RBracket;
+    case SDLK_QUOTE:
+        return vk::Quote;
+    default:
+        return -1;
     }
 }
 
@@ -89,8 +131,10 @@ bool SdlInput::PollSystem(Event& out) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            int b = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2
-                    : e.button.button == SDL_BUTTON_MIDDLE ? 3 : 0;
+            int b = e.button.button == SDL_BUTTON_LEFT     ? 1
+                    : e.button.button == SDL_BUTTON_RIGHT  ? 2
+                    : e.button.button == SDL_BUTTON_MIDDLE ? 3
+                                                           : 0;
             if (b == 0) break;
             ev.type = e.type == SDL_MOUSEBUTTONDOWN ? Event::Type::MouseDown : Event::Type::MouseUp;
             ev.data = b;
@@ -111,8 +155,8 @@ bool SdlInput::PollSystem(Event& out) {
             ev.data = code;
             pending_.push_back(ev);
             // Editing keys also arrive as characters, as text fields expect.
-            if (e.type == SDL_KEYDOWN && (code == vk::Backspace || code == vk::Enter || code == vk::Tab ||
-                                          code == vk::Escape)) {
+            if (e.type == SDL_KEYDOWN &&
+                (code == vk::Backspace || code == vk::Enter || code == vk::Tab || code == vk::Escape)) {
                 Event ch;
                 ch.type = Event::Type::KeyChar;
                 ch.data = code;
@@ -127,7 +171,8 @@ bool SdlInput::PollSystem(Event& out) {
                 int len = *s < 0x80 ? 1 : (*s >> 5) == 6 ? 2 : (*s >> 4) == 14 ? 3 : (*s >> 3) == 30 ? 4 : 1;
                 cp = len == 1 ? *s : *s & (0x7F >> len);
                 int k = 1;
-                for (; k < len && s[k]; k++) cp = (cp << 6) | (s[k] & 0x3F);
+                for (; k < len && s[k]; k++)
+                    cp = (cp << 6) | (s[k] & 0x3F);
                 s += k;
                 Event ch;
                 ch.type = Event::Type::KeyChar;

@@ -22,7 +22,9 @@ void TMousePointer::ClearButtons() {
     ClearMouseHit();
 }
 
-void TMousePointer::ClearMouseHit() { h1 = h2 = h3 = mh = 0; }
+void TMousePointer::ClearMouseHit() {
+    h1 = h2 = h3 = mh = 0;
+}
 
 void TMousePointer::CalcButtonTotals() {
     mb = b1 + b2 + b3;

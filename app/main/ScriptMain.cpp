@@ -10,9 +10,10 @@
 
 namespace {
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--script FILE]\n"
-                 "Runs the game headless from a script (standard input when no --script is given).\n");
+    std::fprintf(
+        stderr,
+        "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--script FILE]\n"
+        "Runs the game headless from a script (standard input when no --script is given).\n");
 }
 } // namespace
 
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
     }
     ScriptRunner runner(lines, std::filesystem::current_path(ec).string());
     int code = runner.Run(options);
-    if (code != 0) std::fprintf(stderr, "dustrunner-script: %s: %s\n", script == "-" ? "stdin" : script.c_str(),
-                                runner.Message().c_str());
+    if (code != 0)
+        std::fprintf(stderr, "dustrunner-script: %s: %s\n", script == "-" ? "stdin" : script.c_str(),
+                     runner.Message().c_str());
     return code;
 }

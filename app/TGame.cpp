@@ -604,6 +604,9 @@ int TGame::ReadKeys() {
     if (CheckWindow() == -1) {
         if (FadeOnExit == 1) {
             InstantExit = 0;
+            // A close request must not be lost to a fade that is already running (a screen's fade-in
+            // would otherwise swallow it): that fade ends at once and the exit fade starts.
+            if (GameFade->Active) GameFade->Finish();
             GameFade->Init(static_cast<float>(DefaultFadeLength), 1, MusicChannel, 1, 0);
             DestinationTScreen = ExitScreen;
         } else {

@@ -840,6 +840,14 @@ void TGame::ScreenDraw() {
 
 void TGame::PostDraw() {
     Gfx().Present(FlipSync);
+    // Nobody watches a window in the background closely: ten pictures a second keep it current
+    // without using the processor.
+    auto& clock = platform::Services().clock();
+    if (Suspended == 1 && !clock.IsManual()) {
+        double wait = lastBackgroundFrame_ + 100.0 - clock.Millis();
+        if (wait > 0) clock.Sleep(wait);
+        lastBackgroundFrame_ = clock.Millis();
+    }
 }
 
 void TGame::ScreenChange() {

@@ -191,6 +191,7 @@ public:
     virtual void Kill();
 
 private:
+    double lastBackgroundFrame_ = 0;
     void HandleEscape();
     void SetNormalPriority();
 };

@@ -76,7 +76,7 @@ def face(rank_i, s, x=0.0, y=0.0, w=90.0, h=124.0):
            + suit(s, x + 12.5 * k, y + 33 * k, 13 * k))
     out.append(idx)
     out.append(f'<g transform="rotate(180 {x + w / 2} {y + h / 2})">{idx}</g>')
-    fx0, fy0, fw, fh = x + 27 * k, y + 17 * k, 36 * k, 90 * k
+    fx0, fy0, fw, fh = x + 32 * k, y + 15 * k, 26 * k, 94 * k
     if rank == "A":
         if s == "S":
             out.append(f'<circle cx="{x + w / 2}" cy="{y + h / 2}" r="{27 * k}" fill="none" stroke="{PAL["brass"]}" stroke-width="{2.5 * k}"/>')
@@ -88,7 +88,7 @@ def face(rank_i, s, x=0.0, y=0.0, w=90.0, h=124.0):
         out.append(figure(x + 24 * k, y + 12 * k, 42 * k, 100 * k, rank, s))
     else:
         n = int(rank)
-        ps = 17 * k if n <= 8 else 15 * k
+        ps = (17 if n <= 6 else 15 if n <= 8 else 14) * k
         for (px, py) in PIPS[n]:
             cx = fx0 + px * fw
             cy = fy0 + ps / 2 + py * (fh - ps)
@@ -210,8 +210,8 @@ def special(arg, w, h):
                         '<stop offset="0.4" stop-color="#f0f0ea"/><stop offset="1" stop-color="#6a6a68"/></linearGradient>')
     if arg == "bullet":
         # room for the printed number on the left; the cartridge stands on the right
-        out.append(f'<circle cx="{26 * k}" cy="{52 * k}" r="{15 * k}" fill="#f0d890" stroke="{PAL["brass_d"]}" stroke-width="{1.4 * k}"/>')
-        out.append(emblem("bullet", 60 * k, 64 * k, k))
+        out.append(f'<circle cx="{18 * k}" cy="{53 * k}" r="{13 * k}" fill="#5a3a10" stroke="{PAL["brass"]}" stroke-width="{1.6 * k}"/>')
+        out.append(emblem("bullet", 58 * k, 62 * k, k))
         out.append(sheriff_star(w / 2, 104 * k, 8 * k))
         out.append(sheriff_star(w / 2, 20 * k, 8 * k))
     else:

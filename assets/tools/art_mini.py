@@ -287,7 +287,8 @@ def bandit(arg, w, h):
         return svg(w, h, "".join(o))
     if kind == "hidden":
         o = [wood_plank(2, 2, w - 4, (h - 4) / 2, seed=61, base="#8a5a2b", rx=6), wood_plank(2, 2 + (h - 4) / 2, w - 4, (h - 4) / 2, seed=62, base="#7f5226", rx=6)]
-        o.append(fancy_text("?", w / 2, h / 2 + 30, 88, "rye", outline=PAL["ink"], ow=3))
+        o.append(f'<circle cx="{w / 2}" cy="{h / 2}" r="{w * 0.34}" fill="#2b1709" stroke="url(#brass)" stroke-width="4"/>')
+        o.append(fancy_text("?", w / 2, h / 2 + 24, 70, "rye", outline=PAL["ink"], ow=2.5, shadow=False))
         return svg(w, h, "".join(o))
     if kind == "wanted":
         o = [parchment(4, 4, w - 8, h - 8, seed=70)]

@@ -353,10 +353,10 @@ def map_tile(arg, w, h):
 def gallery(arg, w, h):
     b = []
     if arg == "sg":
-        b = [plank_wall(w, h, 501, ph=34, base=None), f'<rect width="{w}" height="{h}" fill="#1a0e06" opacity="0.25"/>']
-        for y in (120, 230):
-            b.append(f'<rect x="0" y="{y}" width="{w}" height="10" fill="#3a2010"/>')
-        b.append(f'<rect x="0" y="0" width="{w}" height="{h}" fill="none" stroke="#2b1709" stroke-width="12"/>')
+        # a painted prairie backdrop at dusk, darker than the money bags
+        b = [sky("#2e3e5a", "#b86a48", w, h, "skyg"), stars_field(502, 30, w, 90), ridge(230, 50, "#5a3a3a", 503, w, h, flat_top=True),
+             ridge(260, 30, "#3e2a24", 504, w, h), f'<rect y="260" width="{w}" height="{h - 260}" fill="#4a3220"/>',
+             ground_noise(260, w, h), cactus(70, 300, 0.9, "#2a3018"), cactus(420, 290, 0.7, "#2a3018")]
     elif arg == "duck":
         b = [sky("#bfe0f0", "#f0e8c8", w, h, "skyd"), ridge(150, 40, "#7a9a5a", 511, w, h), f'<rect y="180" width="{w}" height="{h - 180}" fill="#3a7a9a"/>']
         r = rng(512)

@@ -281,12 +281,12 @@ for _i in range(1, 6):
     RECIPES[f"firework{_i}"] = (lambda i: (lambda: firework(i)))(_i)
 
 # Peak levels: quiet interface sounds, loud shots.
-LEVEL_DB = {"buttonmo": -9.0, "buttonclick": -6.0, "tick": -6.0, "card": -4.0}
+LEVEL_DB = {"buttonmo": -9.0, "buttonclick": -6.0, "tick": -6.0, "card": -4.0, "bowfired": -5.0, "gunshot": -3.5}
 
 
 def render_sfx(name, wav):
     samples = RECIPES[name]()
-    write_wav(wav, samples, RATE, peak_db=LEVEL_DB.get(name, -2.0))
+    write_wav(wav, samples, RATE, peak_db=LEVEL_DB.get(name, -3.0))
 
 
 # ------------------------------------------------------------------ voices
@@ -317,4 +317,4 @@ def render_voice(name, wav, tmpdir):
         src = raw.replace(".wav", "-mix.wav")
         subprocess.run(["sox", "-m"] + parts + [src], check=True)
     subprocess.run(["sox", src, "-r", "44100", "-c", "1", "-b", "16", wav, "gain", "-10"] + fx
-                   + ["highpass", "120", "fade", "t", "0.01", "0", "0.05", "norm", "-1"], check=True)
+                   + ["highpass", "120", "fade", "t", "0.01", "0", "0.05", "norm", "-2"], check=True)

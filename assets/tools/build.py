@@ -256,7 +256,7 @@ def contact_sheet(items, out_dir, work):
             p = os.path.join(out_dir, i.path)
             f.write(p + "\n")
     sheet = os.path.join(review, "contact-sheet.png")
-    args = ["montage", "-label", "%d/%f\\n%wx%h", "-font", "DejaVu-Sans", "-pointsize", "9",
+    args = ["montage", "-label", "%f\\n%wx%h", "-font", "DejaVu-Sans", "-pointsize", "9",
             "-background", "#6a6a6a", "-fill", "white", "-geometry", "150x112+4+4", "-tile", "14x"]
     subprocess.run(args + [os.path.join(out_dir, i.path) for i in pics] + [sheet], stdout=subprocess.PIPE,
                    stderr=subprocess.PIPE)

@@ -25,11 +25,24 @@ std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options, std::
         // Present the software frame directly, not through an OpenGL emulation of the window.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        if (error)
-            *error = std::string("No display available (no X11 or Wayland session found: ") + SDL_GetError() +
-                     "). Set DUSTRUNNER_HEADLESS=1 to run without one.";
+    const char* noDisplay = "No display available: no X11 or Wayland session found (set DUSTRUNNER_HEADLESS=1 to "
+                            "run without one).";
+    if (!options.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        if (error) *error = noDisplay;
         return nullptr;
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (error) *error = std::string(noDisplay) + " " + SDL_GetError();
+        return nullptr;
+    }
+    if (!options.headless) {
+        // A console framebuffer or an offscreen driver is no place for a window the player can see.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver != "x11" && driver != "wayland") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            if (error) *error = noDisplay;
+            return nullptr;
+        }
     }
     std::unique_ptr<Platform> p(new Platform());
     p->headless_ = options.headless;

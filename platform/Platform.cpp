@@ -51,6 +51,7 @@ Platform::~Platform() {
 }
 
 Display& Platform::display() {
+    if (override_) return *override_;
     return *display_;
 }
 

@@ -5,9 +5,11 @@
 #include "app/Keys.h"
 #include "app/StateDump.h"
 #include "app/TGame.h"
+#include "app/TIniFile.h"
 #include "app/TScreen.h"
 #include "app/TStartScreen.h"
 #include "gfx/TGameFade.h"
+#include "gfx/TImageBank.h"
 #include "platform/InstanceLock.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -46,6 +48,43 @@ void AddCoreState(StateDump::Entries& e) {
     e.emplace_back("fullScreen", DumpValue(g.FullScreen));
     e.emplace_back("startupStage", DumpValue(StartupStage));
 }
+
+// Every settings field of the application object, and where the settings live.
+void AddSettingsState(StateDump::Entries& e) {
+    if (!Game) return;
+    auto& g = *Game;
+    const std::pair<const char*, int> ints[] = {
+        {"FullScreen", g.FullScreen},
+        {"Sound", g.Sound},
+        {"Music", g.Music},
+        {"Speech", g.Speech},
+        {"SoundVolume", g.SoundVolume},
+        {"MusicVolume", g.MusicVolume},
+        {"SpeechVolume", g.SpeechVolume},
+        {"Fade", g.Fade},
+        {"Particles", g.Particles},
+        {"PortalSplash", g.PortalSplash},
+        {"PortalSplash2", g.PortalSplash2},
+        {"IntroShow", g.IntroShow},
+        {"VSync", g.VSync},
+        {"Driver", g.Driver},
+        {"FullScreenProcess", g.FullScreenProcess},
+        {"FullScreenThread", g.FullScreenThread},
+        {"WindowedProcess", g.WindowedProcess},
+        {"WindowedThread", g.WindowedThread},
+        {"Region", g.Region},
+        {"SubRegion", g.SubRegion},
+        {"bit", g.bit},
+    };
+    for (const auto& [name, value] : ints)
+        e.emplace_back(std::string("settings.") + name, DumpValue(value));
+    e.emplace_back("settings.SoundDriver", g.SoundDriver);
+    e.emplace_back("settings.ProfileName", g.ProfileName);
+    e.emplace_back("settings.file", g.Ini ? g.Ini->FileName + ".ini" : std::string());
+    e.emplace_back("paths.SubPath", g.SubPath);
+    e.emplace_back("paths.ImagePath", g.ImagePath);
+    e.emplace_back("paths.ProfilePath", g.ProfilePath);
+}
 } // namespace
 
 std::string WindowTitle() {
@@ -61,8 +100,13 @@ bool LastRunHadFatalError() {
 const std::string& LastFatalMessage() {
     return fatalMessage;
 }
+void RecordFatalError(const std::string& message) {
+    fatalError = true;
+    fatalMessage = message;
+}
 
 void GameEnd() {
+    TGame::MakeGoodExit();
     if (platform::HasServices()) platform::Services().display().ShowCursor(true);
     if (Game) Game->Kill();
     throw GameExit{0};
@@ -93,12 +137,14 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     auto game = std::make_unique<TGame>();
     Game = game.get();
     int stateId = StateDump::AddProvider(AddCoreState);
+    int settingsStateId = StateDump::AddProvider(AddSettingsState);
 
     int exitCode = 0;
     try {
         try {
             // 5-7.
             Game->SetSubPathWrapper(kSharedSubPath);
+            Game->CheckGoodExit();
             Game->Init(0);
             if (options.seedSet) platform::Rng().Seed(options.seed);
             // 9. This game's own framework settings.
@@ -107,6 +153,9 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             Game->IgnoreDebugKey = 1;
             Game->IgnoreFrameworkKeys = 1;
             Game->DebugPanel = 0.0f;
+            // 10. The shared banks.
+            ImageBank = std::make_shared<TImageBank>();
+            ImageBank->SetPath(Game->ImagePath);
             if (options.beforeDisplay) options.beforeDisplay();
 
             // 11. The guarded region.
@@ -146,6 +195,8 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
         exitCode = e.code;
     }
     StateDump::RemoveProvider(stateId);
+    StateDump::RemoveProvider(settingsStateId);
+    ImageBank.reset();
     p.display().Close();
     Game = nullptr;
     platform::InstallServices(nullptr);

@@ -34,6 +34,8 @@ constexpr int kSecondCopy = 0;
 bool LastRunWasSecondCopy();
 bool LastRunHadFatalError();
 const std::string& LastFatalMessage();
+// Notes that the run ends through a fatal error reported by ReportError.
+void RecordFatalError(const std::string& message);
 
 // The shutdown routine: writes the clean-exit marker, shows the system cursor, releases the audio
 // channels and ends the program. Never returns.

@@ -3,32 +3,25 @@
 #include "app/GameError.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
+#include "app/ReportError.h"
+#include "app/Screenshot.h"
 #include "app/SystemQueries.h"
 #include "app/TExitScreen.h"
+#include "app/TIniFile.h"
 #include "app/TScreen.h"
 #include "gfx/TGameFade.h"
-#include "platform/ImageCodec.h"
+#include "gfx/TGameImage.h"
+#include "gfx/TSprite.h"
+#include "platform/FileAccess.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "ui/TMousePointer.h"
 
 #include <cmath>
-#include <ctime>
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 platform::Display& Gfx() {
     return platform::Services().display();
-}
-
-// The per-user data folder: created with the user's own permissions only.
-bool CreateFolderWithParents(const std::string& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return true;
-    fs::create_directories(path, ec);
-    return fs::is_directory(path, ec);
 }
 } // namespace
 
@@ -38,8 +31,8 @@ std::string WithTrailingSlash(const std::string& path) {
 }
 
 TGame::TGame()
-    : ExitScreen(std::make_shared<TExitScreen>()), GameFade(std::make_shared<TGameFade>()),
-      Mouse(std::make_shared<TMousePointer>()) {
+    : Ini(std::make_shared<TIniFile>()), ExitScreen(std::make_shared<TExitScreen>()),
+      GameFade(std::make_shared<TGameFade>()), Mouse(std::make_shared<TMousePointer>()) {
     PausedMusicState = Music;
     PausedSpeechState = Speech;
 }
@@ -60,14 +53,41 @@ int TGame::Init(int) {
 
     if (UseCorrectPath == 1) {
         StartupStage = 1001;
-        if (!CreateFolderWithParents(SubPath)) {
+        if (!platform::CreateFolderWithParents(SubPath)) {
             StartupStage = 1002;
-            throw GameError("Cannot create shared data folder " + SubPath);
+            ReportError("Cannot create shared data folder " + SubPath, 1);
         }
-        // Every user of the machine used to get full access to this folder. It lives in the player's own
-        // data folder here, so it keeps the player's permissions: other local users cannot rewrite it.
+        // The shared data folder lies in the player's own data folder and keeps the permissions it was
+        // created with: opening it to every user of the machine would let any of them rewrite another
+        // player's settings and profiles. The step only checks that the folder is usable.
         StartupStage = 1003;
-        StartupStage = 1004;
+        if (!platform::FolderUsable(SubPath)) {
+            StartupStage = 1004;
+            ReportError("Cannot give shared data folder full access!", 1);
+        }
+    }
+
+    StartupStage = 3;
+    if (!Ini) Ini = std::make_shared<TIniFile>();
+    Ini->FileName = SettingsFileName();
+    StartupStage = 4;
+    IniFill();
+    StartupStage = 5;
+    std::string iniPath = Ini->FileName + ".ini";
+    std::string defaults = DataPrefix + "data/Default.ini";
+    if (!platform::FileExists(iniPath) && platform::FileExists(defaults)) {
+        std::string bytes;
+        if (platform::ReadWholeFile(defaults, bytes)) platform::WriteFileAtomic(iniPath, bytes);
+    }
+    Ini->Load();
+    StartupStage = 6;
+    IniExtract();
+
+    StartupStage = 6001;
+    if (!platform::IsFolder(ProfilePath)) {
+        StartupStage = 6002;
+        if (!platform::CreateFolder(ProfilePath))
+            ReportError("Cannot create shared profiles folder " + ProfilePath, 1);
     }
 
     StartupStage = 7;
@@ -341,6 +361,7 @@ void TGame::SetSubPath(const std::string& path) {
         SubPath = platform::Services().system().DataHome() + SubPath;
         ApplySubPath();
     }
+    ErrorLogPath = SubPath;
 }
 
 void TGame::SetSubPathWrapper(const std::string& path) {
@@ -569,6 +590,12 @@ void TGame::ShowPaused() {
     }
     d.SetColor(255, 255, 255);
     d.SetAlpha(1.0f);
+    SpritePaused->Draw();
+}
+
+void TGame::SpritePausedCreate(const std::shared_ptr<TGameImage>& image) {
+    SpritePaused = TSprite::Create(image, 0, 0);
+    SpritePaused->Centre();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -712,13 +739,7 @@ int TGame::ReadKeys() {
 }
 
 void TGame::SaveScreenshot() {
-    platform::Pixmap frame;
-    if (!Gfx().ReadPixels(frame)) return;
-    std::time_t t = std::time(nullptr);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H%M%S", std::localtime(&t));
-    std::string folder = UseCorrectPath == 1 ? SubPath : std::string();
-    platform::SavePng(folder + stamp + " screenshot.png", frame);
+    ::SaveScreenshot(UseCorrectPath == 1 ? SubPath : std::string());
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -122,6 +122,15 @@ public:
 
     // Start-up and display.
     virtual int Init(int soundDriver);
+    // Settings file and exit detection.
+    virtual void IniFill();
+    virtual void IniExtract();
+    static void MakeGoodExit();
+    virtual void CheckGoodExit();
+    // The settings file's path without ".ini", named after the program file.
+    std::string SettingsFileName() const;
+    // A marker file ("GoodExit.dat", "inichanged.dat") of the shared data folder.
+    std::string MarkerPath(const std::string& name) const;
     virtual void GraphicsCreate();
     virtual void SetPriority();
     virtual int ToggleFullScreen();
@@ -136,6 +145,7 @@ public:
     virtual void SetClientCoords();
     bool WindowMoved();
     virtual int GameTerminated();
+    virtual void SpritePausedCreate(const std::shared_ptr<TGameImage>& image);
     virtual void ShowPaused();
 
     // Paths.
@@ -172,7 +182,7 @@ public:
     virtual void EscapeSoundPlay();
     virtual void FadeChannelVolumes(TGameFade& fade);
     virtual void StopFadeChannel2(TGameFade& fade);
-    // Settings and profiles: saving arrives with the settings file and the profiles.
+    // Saves the settings; markChanged 1 also leaves the "inichanged.dat" marker.
     virtual void IniUpdate(int markChanged);
     virtual void SaveCurrentProfile();
     virtual void SaveScreenshot();
@@ -186,6 +196,8 @@ public:
     virtual void ScreenDraw();
     virtual void PostDraw();
     virtual void ScreenChange();
+    virtual void ParticlesSet(int percent, int save);
+    virtual void ParticlesChange(int delta);
     virtual float CalcAnimLength(int ms);
     virtual float CalcAnimLengthFromFloat(float ms);
     virtual void Kill();

@@ -43,6 +43,4 @@ void TGame::FadeChannelVolumes(TGameFade&) {}
 
 void TGame::StopFadeChannel2(TGameFade&) {}
 
-void TGame::IniUpdate(int) {}
-
 void TGame::SaveCurrentProfile() {}

@@ -3,7 +3,20 @@
 #include "app/Globals.h"
 #include "app/Keys.h"
 #include "app/TGame.h"
+#include "gfx/TGameImage.h"
+#include "gfx/TSprite.h"
+#include "platform/Image.h"
+#include "platform/Platform.h"
 #include "ui/TMousePointer.h"
+
+void TScreen::ImageLoad(const std::string& file, int flags) {
+    Image = std::make_shared<TGameImage>();
+    Image->Load(Game->ImagePath + file, flags, 0);
+}
+
+void TScreen::HeaderLoad(const std::string& file, float x, float y) {
+    Header = TSprite::Create(TGameImage::Create(Game->ImagePath + file + Ext, -1, 1), x, y);
+}
 
 void TScreen::PreStart() {
     if (StopInit == 1) {
@@ -40,7 +53,17 @@ void TScreen::Kill() {
 
 void TScreen::Logic() {}
 
-void TScreen::Draw() {}
+void TScreen::Draw() {
+    auto& d = platform::Services().display();
+    if (Image && Image->image) {
+        d.SetBlend(platform::Blend::Solid);
+        Image->image->Draw(d, 0, 0, 0);
+    }
+    if (Header) {
+        d.SetBlend(platform::Blend::Alpha);
+        Header->Draw();
+    }
+}
 
 int TScreen::SetEscDestination() {
     Game->DestinationTScreen = Game->ExitScreen;

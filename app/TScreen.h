@@ -23,6 +23,10 @@ public:
     int StopInit = 0;
     std::shared_ptr<TScreen> Destination;
 
+    // Loads Game->ImagePath + file into Image with its handle at the top-left corner.
+    virtual void ImageLoad(const std::string& file, int flags);
+    // Header becomes a sprite at (x, y) of the centred image Game->ImagePath + file + Ext.
+    virtual void HeaderLoad(const std::string& file, float x, float y);
     virtual void PreStart();
     virtual void ResetStops();
     virtual void Load() {}

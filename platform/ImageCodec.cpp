@@ -188,6 +188,7 @@ bool EncodePngProtected(PngWriteContext& ctx) {
 
     const Pixmap& image = *ctx.image;
     png_init_io(ctx.png, ctx.file);
+    png_set_compression_level(ctx.png, 9);
     png_set_IHDR(ctx.png, ctx.info, static_cast<png_uint_32>(image.width),
                  static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

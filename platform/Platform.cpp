@@ -66,6 +66,7 @@ Platform::~Platform() {
 }
 
 Display& Platform::display() {
+    if (override_) return *override_;
     return *display_;
 }
 

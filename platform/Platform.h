@@ -40,6 +40,9 @@ public:
     // The manual clock of a headless platform (nullptr otherwise).
     TestClock* testClock() { return testClock_; }
     SdlDisplay& sdlDisplay() { return *display_; }
+    // Sends everything drawn to another display (tests record the drawing calls); nullptr restores the
+    // platform's own.
+    void OverrideDisplay(Display* d) { override_ = d; }
 
 private:
     Platform() = default;
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<Clock> clock_;
     TestClock* testClock_ = nullptr;
     std::unique_ptr<SdlDisplay> display_;
+    Display* override_ = nullptr;
     std::unique_ptr<Input> input_;
     std::unique_ptr<System> system_;
 };

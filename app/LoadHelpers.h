@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class Image;
+}
+
+// Loaders that turn a missing or unreadable file into a fatal error (ReportError).
+std::shared_ptr<platform::Image> LoadImageOrFail(const std::string& path, int flags);
+std::shared_ptr<platform::Image> LoadAnimImageOrFail(const std::string& path, int cellWidth, int cellHeight,
+                                                     int first, int count, int flags);
+// The whole contents of a file opened for reading.
+std::string OpenFileOrFail(const std::string& path);
+// 1 when the path names an existing file or folder.
+int FileExists(const std::string& path);
+// Fatal "[name] header hot found" when line is not "[" + name + "]" (case ignored).
+void CheckHeader(const std::string& name, const std::string& line);

@@ -1,0 +1,77 @@
+#include "app/ReportError.h"
+
+#include "app/GameEntry.h"
+#include "app/GameError.h"
+#include "app/Globals.h"
+#include "app/Keys.h"
+#include "app/TDateTime.h"
+#include "app/TextHelpers.h"
+#include "platform/FileAccess.h"
+#include "platform/Platform.h"
+
+int WriteErrorLog = 1;
+std::string ErrorLogPath;
+int ReportMissingAssets = 1;
+
+void WriteErrorLogFile(const std::string& message) {
+    TDateTime now;
+    now.Set_DateTimeCurrent();
+    std::string text = "Date: " + TDateTime::Get_String(now, "DD MMM YYYY") + "\r\n" +
+                       "Time: " + TDateTime::Get_String(now, "HH:NN:SS") + "\r\n" + message + "\r\n";
+    platform::WriteWholeFile(ErrorLogPath + "ErrorLog.txt", text);
+}
+
+void ShowMessageOnScreen(const std::string& message, int width, int height) {
+    auto& d = platform::Services().display();
+    auto& in = platform::Services().input();
+    d.SetBlend(platform::Blend::Solid);
+    d.SetAlpha(1.0f);
+    d.SetScale(1, 1);
+    d.SetRotation(0);
+    auto lines = WrapLines(SplitLines(message), width - 20);
+    float bx = static_cast<float>((ScreenWidth - width) / 2);
+    float by = static_cast<float>((ScreenHeight - height) / 2);
+    int lineHeight = d.DefaultTextHeight();
+    for (;;) {
+        in.Update();
+        if (AnyKeyHit() || MouseHits() > 0 || in.CloseRequested() || !d.IsOpen()) break;
+        d.SetColor(0, 0, 0);
+        d.DrawRect(bx + 4, by + 4, static_cast<float>(width), static_cast<float>(height));
+        d.SetColor(150, 150, 150);
+        d.DrawRect(bx, by, static_cast<float>(width), static_cast<float>(height));
+        d.SetColor(220, 220, 200);
+        d.DrawRect(bx, by, static_cast<float>(width), static_cast<float>(height), false);
+        float y = by + 10;
+        for (const auto& l : lines) {
+            float x = static_cast<float>((ScreenWidth - d.DefaultTextWidth(l)) / 2);
+            d.SetColor(0, 0, 0);
+            d.DrawDefaultText(l, x + 1, y + 1);
+            d.SetColor(0, 220, 220);
+            d.DrawDefaultText(l, x, y);
+            y += static_cast<float>(lineHeight);
+        }
+        const std::string press = "<press any key>";
+        d.SetColor(0, 220, 0);
+        d.DrawDefaultText(press, static_cast<float>((ScreenWidth - d.DefaultTextWidth(press)) / 2),
+                          by + height - 10 - lineHeight);
+        d.Present(1);
+    }
+    d.SetColor(255, 255, 255);
+    FlushKeysAndMouse();
+}
+
+void ReportError(const std::string& message, int fatal) {
+    bool displayOpen = platform::HasServices() && platform::Services().display().IsOpen();
+    if (ErrorsOnScreen == 1 && displayOpen) {
+        UsePolledInput();
+        ShowMessageOnScreen(message);
+    } else {
+        if (platform::HasServices()) platform::Services().system().MessageBox(kProductName, message);
+        throw GameError(message);
+    }
+    if (WriteErrorLog == 1) WriteErrorLogFile(message);
+    if (fatal != 0) {
+        RecordFatalError(message);
+        throw GameExit{0};
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// Write the error log ("ErrorLog.txt" in ErrorLogPath) when reporting an error.
+extern int WriteErrorLog;
+// Folder of the error log; set to the shared data folder by TGame::SetSubPath.
+extern std::string ErrorLogPath;
+// 1: a name that no image or sound bears is a fatal error.
+extern int ReportMissingAssets;
+
+// The error routine. With the display open and ErrorsOnScreen 1 the message is shown on the game screen
+// until a key or button is pressed, written to the error log, and a fatal error then ends the program
+// (without the shutdown routine). Otherwise the message goes to a system message box and is raised as a
+// GameError for the entry sequence.
+void ReportError(const std::string& message, int fatal);
+// The on-screen message box; returns when a key or mouse button has been pressed.
+void ShowMessageOnScreen(const std::string& message, int width = 600, int height = 100);
+// Writes the three lines of the error log; a log that cannot be written is skipped.
+void WriteErrorLogFile(const std::string& message);

@@ -1,0 +1,141 @@
+#include "app/TextHelpers.h"
+
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+std::string TextBefore(const std::string& text, const std::string& separator) {
+    auto p = text.find(separator);
+    return p == std::string::npos ? text : text.substr(0, p);
+}
+
+std::string TextAfter(const std::string& text, const std::string& separator) {
+    auto p = text.find(separator);
+    return p == std::string::npos ? std::string() : text.substr(p + separator.size());
+}
+
+std::string TextBeforeComma(const std::string& text) {
+    return TextBefore(text, ",");
+}
+
+std::string TakeToken(std::string& variable, const std::string& separator) {
+    auto p = variable.find(separator);
+    if (p == std::string::npos) {
+        std::string all = variable;
+        variable.clear();
+        return all;
+    }
+    std::string token = variable.substr(0, p);
+    variable = variable.substr(p + separator.size());
+    return token;
+}
+
+std::string PadZeros(const std::string& text, int width) {
+    if (static_cast<int>(text.size()) >= width) return text;
+    return std::string(width - text.size(), '0') + text;
+}
+
+std::string PadWith(const std::string& text, int width, const std::string& filler) {
+    std::string out = text;
+    if (filler.empty()) return out;
+    while (static_cast<int>(out.size()) < width)
+        out += filler;
+    return out;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    size_t pos = 0;
+    for (;;) {
+        size_t lf = text.find('\n', pos);
+        size_t end = lf == std::string::npos ? text.size() : lf;
+        size_t stop = (lf != std::string::npos && end > pos && text[end - 1] == '\r') ? end - 1 : end;
+        lines.push_back(text.substr(pos, stop - pos));
+        if (lf == std::string::npos) break;
+        pos = lf + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> WrapLines(const std::vector<std::string>& lines, int width,
+                                   const TextWidthFunc& measure) {
+    TextWidthFunc m = measure;
+    if (!m) m = [](const std::string& s) { return platform::Services().display().DefaultTextWidth(s); };
+    std::vector<std::string> out;
+    for (const auto& original : lines) {
+        if (original.empty()) {
+            out.push_back(original);
+            continue;
+        }
+        std::string line = original;
+        for (size_t p; (p = line.find("  ")) != std::string::npos;)
+            line.erase(p, 1);
+        std::string rest = line;
+        std::string piece = TakeToken(rest, " ");
+        bool more = line.find(' ') != std::string::npos;
+        while (more) {
+            more = rest.find(' ') != std::string::npos;
+            std::string word = TakeToken(rest, " ");
+            if (word.empty()) break;
+            if (m(piece + " " + word) <= width) {
+                piece += " " + word;
+            } else {
+                out.push_back(piece);
+                piece = word;
+            }
+        }
+        out.push_back(piece);
+    }
+    return out;
+}
+
+std::string FormatNumber(double value, int decimals, int group, int width) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.17g", value);
+    std::string s = buf;
+    if (s.find_first_of("eE") != std::string::npos && std::isfinite(value)) {
+        int exponent = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+        int precision = std::max(0, std::min(16 - exponent, 330));
+        std::vector<char> big(static_cast<size_t>(precision) + 400);
+        std::snprintf(big.data(), big.size(), "%.*f", precision, value);
+        s = big.data();
+    }
+    auto point = s.find('.');
+    std::string whole = point == std::string::npos ? s : s.substr(0, point);
+    std::string frac = point == std::string::npos ? std::string() : s.substr(point + 1);
+    if (decimals < 0) decimals = 0;
+    if (static_cast<int>(frac.size()) > decimals) frac.resize(decimals);
+    while (static_cast<int>(frac.size()) < decimals)
+        frac += '0';
+    if (group > 0) {
+        std::string grouped;
+        int count = 0;
+        for (auto it = whole.rbegin(); it != whole.rend(); ++it) {
+            if (count > 0 && count % group == 0) grouped.insert(grouped.begin(), ',');
+            grouped.insert(grouped.begin(), *it);
+            count++;
+        }
+        whole = grouped;
+    }
+    std::string result = decimals > 0 ? whole + "." + frac : whole;
+    if (width != 0) {
+        int total = width + decimals + 1;
+        if (static_cast<int>(result.size()) > total) return "Error";
+        result = std::string(total - result.size(), ' ') + result;
+    }
+    return result;
+}
+
+int IndexOfText(const std::vector<std::string>& list, const std::string& text) {
+    for (size_t i = 0; i < list.size(); i++)
+        if (list[i] == text) return static_cast<int>(i);
+    return -1;
+}
+
+std::string EnsureSlash(const std::string& path) {
+    if (!path.empty() && (path.back() == '/' || path.back() == '\\')) return path;
+    return path + "/";
+}

@@ -1,0 +1,118 @@
+#include "GfxFixture.h"
+
+#include "app/GameEntry.h"
+#include "app/GameError.h"
+#include "app/ReportError.h"
+#include "app/Screenshot.h"
+#include "gfx/TGameImage.h"
+#include "gfx/TImageBank.h"
+#include "gfx/TSprite.h"
+#include "platform/ImageCodec.h"
+
+#include <fstream>
+
+namespace {
+std::string FatalMessage(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const GameError& e) {
+        return e.what();
+    }
+    return "";
+}
+} // namespace
+
+class Images : public GfxFixture {
+protected:
+    void SetUp() override {
+        GfxFixture::SetUp();
+        ErrorsOnScreen = 0;
+        std::filesystem::create_directories(root + "/Data/graphics/store");
+        ASSERT_TRUE(platform::SavePng(root + "/Data/graphics/store/knife.png", Solid(91, 30, 1, 2, 3)));
+        ASSERT_TRUE(platform::SavePng(root + "/Data/graphics/Sign.png", Solid(20, 10, 1, 2, 3)));
+        ASSERT_TRUE(platform::SavePng(root + "/Data/graphics/strip.png", Solid(40, 20, 1, 2, 3)));
+        bank.SetPath(root + "/data/Graphics");
+    }
+    TImageBank bank;
+};
+
+TEST_F(Images, BankLoadsAndFindsByNameIgnoringCase) {
+    auto knife = bank.Load("store/knife", "", -1, 1);
+    EXPECT_EQ(knife->name, "KNIFE");
+    EXPECT_EQ(knife->w, 91);
+    EXPECT_EQ(knife->w2, 45.0f);
+    EXPECT_EQ(knife->midhandled, 1);
+    bank.LoadNoMid("SIGN", "knife", -1); // the same name, loaded second
+    auto sign = bank.Load("sign.png", "", -1, 1);
+    EXPECT_EQ(sign->name, "SIGN");
+    EXPECT_EQ(bank.Find("knife"), knife);
+    EXPECT_EQ(bank.Find("Sign"), sign);
+    auto strip = bank.LoadAnim("strip", 10, 10, 1, 6, -1, 2);
+    EXPECT_EQ(strip->Frames(), 6);
+    EXPECT_EQ(strip->midhandled, 0);
+    EXPECT_EQ(bank.CalcRAM(), (91 * 30 + 20 * 10 + 20 * 10 + 10 * 10 * 6) * 4 / 1024);
+    EXPECT_EQ(bank.CalcVRAM(), (128 * 32 + 32 * 16 + 32 * 16 + 16 * 16 * 6) * 4 / 1024);
+    EXPECT_EQ(FatalMessage([&] { bank.Find("lasso"); }), "Image 'LASSO' was not found in the ImageBank");
+    ReportMissingAssets = 0;
+    EXPECT_EQ(bank.Find("lasso"), nullptr);
+    ReportMissingAssets = 1;
+}
+
+TEST_F(Images, BadPicturesAreFatal) {
+    std::ofstream(root + "/Data/graphics/junk.png", std::ios::binary) << "\x89PNG\r\n\x1a\n junk";
+    std::string valid;
+    {
+        std::ifstream in(root + "/Data/graphics/Sign.png", std::ios::binary);
+        valid.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(root + "/Data/graphics/half.png", std::ios::binary) << valid.substr(0, valid.size() / 2);
+    std::ofstream(root + "/Data/graphics/cut.jpg", std::ios::binary) << "\xFF\xD8\xFF\xE0 not really";
+    for (const char* file : {"junk.png", "half.png", "cut.jpg", "missing.png"}) {
+        std::string path = bank.Path + file;
+        EXPECT_EQ(FatalMessage([&] { bank.Load(file, "", -1, 1); }), "Error loading bitmap " + path);
+    }
+    std::string why = FatalMessage([&] { bank.LoadAnim("strip", 64, 64, 0, 1, -1, 1); });
+    EXPECT_EQ(why.rfind("Error loading anim bitmap " + bank.Path + "strip.png", 0), 0u) << why;
+    EXPECT_NE(why.find("larger than the picture"), std::string::npos) << why;
+    why = FatalMessage([&] { bank.LoadAnim("strip", 10, 10, 5, 4, -1, 1); });
+    EXPECT_NE(why.find("do not fit"), std::string::npos) << why;
+}
+
+TEST_F(Images, ScreenshotOfTheThreeBlends) {
+    platform_->OverrideDisplay(nullptr);
+    auto& d = platform_->display();
+    ASSERT_TRUE(d.OpenWindow(800, 600, 60));
+    d.SetClsColor(0, 0, 128);
+    d.Cls();
+    auto make = [&](std::uint8_t alpha) {
+        auto img = std::make_shared<TGameImage>();
+        img->image = platform::Image::FromPixmap(Solid(40, 40, 200, 100, 0, alpha), 40, 40, 0, 1, 0);
+        img->GetSize();
+        img->MidHandle(1);
+        return TSprite::Create(img, 0, 0);
+    };
+    auto solid = make(128), blended = make(128), light = make(255);
+    solid->SetPosition(100, 100);
+    blended->SetPosition(200, 100);
+    light->SetPosition(300, 100);
+    d.SetBlend(platform::Blend::Solid);
+    solid->Draw();
+    d.SetBlend(platform::Blend::Alpha);
+    blended->Draw();
+    light->SetGlow(1, 0.5f, 0, 0, 1);
+    light->visible = 1;
+    light->Alpha = 0; // only the glow pass shows: half the picture's colour added to the blue
+    light->Draw();
+    std::string path = SaveScreenshot(root + "/");
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.size(), (root + "/YYYY-MM-DD HHNNSS screenshot.png").size());
+    platform::Pixmap shot;
+    ASSERT_TRUE(platform::LoadImageFile(path, shot));
+    auto near = [](const std::uint8_t* px, int r, int g, int b) {
+        return std::abs(px[0] - r) <= 3 && std::abs(px[1] - g) <= 3 && std::abs(px[2] - b) <= 3;
+    };
+    EXPECT_TRUE(near(shot.At(100, 100), 200, 100, 0)) << "solid replaces the background";
+    EXPECT_TRUE(near(shot.At(200, 100), 100, 50, 64)) << "alpha lays half over the background";
+    EXPECT_TRUE(near(shot.At(300, 100), 0, 0, 128)) << "alpha 0 leaves the background";
+    EXPECT_TRUE(near(shot.At(50, 50), 0, 0, 128));
+}

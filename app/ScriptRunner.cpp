@@ -123,6 +123,7 @@ int ScriptRunner::Run(const HarnessOptions& options) {
     platform::PlatformOptions po;
     po.headless = true;
     po.dataHome = options.home;
+    po.programName = "dustrunner";
     std::string error;
     auto p = platform::Platform::Create(po, &error);
     if (!p) {

@@ -13,8 +13,8 @@
 
 namespace platform {
 
-LinuxSystem::LinuxSystem(bool headless, std::string dataHome)
-    : headless_(headless), dataHome_(std::move(dataHome)) {
+LinuxSystem::LinuxSystem(bool headless, std::string dataHome, std::string programName)
+    : headless_(headless), dataHome_(std::move(dataHome)), programName_(std::move(programName)) {
     if (!dataHome_.empty() && dataHome_.back() != '/') dataHome_ += '/';
 }
 
@@ -83,6 +83,7 @@ std::string LinuxSystem::ProgramDir() {
 }
 
 std::string LinuxSystem::ProgramName() {
+    if (!programName_.empty()) return programName_;
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return "dustrunner";

@@ -7,7 +7,7 @@ namespace platform {
 class LinuxSystem : public System {
 public:
     // headless: messages go to standard error only. dataHome: overrides the per-user data folder root.
-    LinuxSystem(bool headless, std::string dataHome = "");
+    LinuxSystem(bool headless, std::string dataHome = "", std::string programName = "");
 
     void MessageBox(const std::string& title, const std::string& text) override;
     std::string OSName() override;
@@ -25,6 +25,7 @@ public:
 private:
     bool headless_;
     std::string dataHome_;
+    std::string programName_;
     std::string lastMessage_;
 };
 

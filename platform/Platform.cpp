@@ -55,7 +55,7 @@ std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options, std::
     }
     p->display_ = std::make_unique<SdlDisplay>(*p->clock_, options.headless);
     p->input_ = std::make_unique<SdlInput>(*p->display_);
-    p->system_ = std::make_unique<LinuxSystem>(options.headless, options.dataHome);
+    p->system_ = std::make_unique<LinuxSystem>(options.headless, options.dataHome, options.programName);
     return p;
 }
 

@@ -21,6 +21,16 @@ struct PlatformOptions {
     bool realClock = false;
     // Replaces the per-user data folder root (empty: $XDG_DATA_HOME or ~/.local/share).
     std::string dataHome;
+    // Stands in for the program file's name (the harness runs as the game would: same settings file name).
+    std::string programName;
+
+    // A headless platform whose per-user data folder is `home` (tests).
+    static PlatformOptions Headless(std::string home) {
+        PlatformOptions o;
+        o.headless = true;
+        o.dataHome = std::move(home);
+        return o;
+    }
 };
 
 // Everything the game reaches its machine through.

@@ -123,7 +123,7 @@ protected:
         char pattern[] = "/tmp/dr-gfx-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root = pattern;
-        platform_ = platform::Platform::Create({.headless = true, .dataHome = root + "/home"});
+        platform_ = platform::Platform::Create(platform::PlatformOptions::Headless(root + "/home"));
         ASSERT_TRUE(platform_);
         platform::InstallServices(platform_.get());
         platform_->OverrideDisplay(&rec);

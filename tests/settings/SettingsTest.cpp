@@ -197,7 +197,7 @@ TEST_F(SettingsFile, SettingsThatCannotBeSavedAreFatal) {
 TEST(Paths, SettersAndSharedFolder) {
     char pattern[] = "/tmp/dr-paths-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
-    auto p = platform::Platform::Create({.headless = true, .dataHome = std::string(pattern) + "/"});
+    auto p = platform::Platform::Create(platform::PlatformOptions::Headless(std::string(pattern) + "/"));
     platform::InstallServices(p.get());
     TGame g;
     g.SetSubPathWrapper("Vad Uvovedozi Vavoz/Dustrunner Solitaire");

@@ -7,6 +7,9 @@
 #include "app/TGame.h"
 #include "app/TScreen.h"
 #include "app/TStartScreen.h"
+#include "audio/AudioState.h"
+#include "audio/TChannelArray.h"
+#include "audio/TSoundBank.h"
 #include "gfx/TGameFade.h"
 #include "platform/InstanceLock.h"
 #include "platform/Platform.h"
@@ -93,6 +96,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     auto game = std::make_unique<TGame>();
     Game = game.get();
     int stateId = StateDump::AddProvider(AddCoreState);
+    int audioStateId = StateDump::AddProvider(AddAudioState);
 
     int exitCode = 0;
     try {
@@ -101,12 +105,18 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             Game->SetSubPathWrapper(kSharedSubPath);
             Game->Init(0);
             if (options.seedSet) platform::Rng().Seed(options.seed);
+            // 8. The sound-effect pool.
+            Game->ChannelsCreate(16);
+            Game->Channels->MaxVol = 16.0f;
             // 9. This game's own framework settings.
             Game->DebugDisplayX = 5;
             Game->DebugDisplayY = 5;
             Game->IgnoreDebugKey = 1;
             Game->IgnoreFrameworkKeys = 1;
             Game->DebugPanel = 0.0f;
+            // 10. The shared banks.
+            SoundBank = std::make_shared<TSoundBank>();
+            SoundBank->SetPath(Game->SoundPath);
             if (options.beforeDisplay) options.beforeDisplay();
 
             // 11. The guarded region.
@@ -146,6 +156,8 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
         exitCode = e.code;
     }
     StateDump::RemoveProvider(stateId);
+    StateDump::RemoveProvider(audioStateId);
+    SoundBank.reset();
     p.display().Close();
     Game = nullptr;
     platform::InstallServices(nullptr);

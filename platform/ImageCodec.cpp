@@ -1,4 +1,5 @@
 #include "platform/ImageCodec.h"
+#include "platform/PathResolver.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -443,7 +444,9 @@ bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixmap& out, std::s
     return false;
 }
 
-bool LoadImageFile(const std::string& path, Pixmap& out, std::string* error) {
+bool LoadImageFile(const std::string& givenPath, Pixmap& out, std::string* error) {
+    // Data paths are matched without regard to letter case.
+    const std::string path = Paths().Resolve(givenPath);
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         SetError(error, "cannot open " + path);

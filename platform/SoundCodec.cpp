@@ -1,4 +1,5 @@
 #include "platform/SoundCodec.h"
+#include "platform/PathResolver.h"
 
 #include "platform/OggSoundStream.h"
 #include "platform/WavSoundStream.h"
@@ -81,7 +82,9 @@ bool DrainEncoder(VorbisEncoder& encoder, std::FILE* file) {
 
 } // namespace
 
-std::unique_ptr<SoundStream> SoundStream::Open(const std::string& path, std::string* error) {
+std::unique_ptr<SoundStream> SoundStream::Open(const std::string& givenPath, std::string* error) {
+    // Data paths are matched without regard to letter case.
+    const std::string path = Paths().Resolve(givenPath);
     std::uint8_t magic[12] = {};
     std::size_t got = 0;
     {

@@ -3,6 +3,7 @@
 #include "TempDir.h"
 #include "WavBuilder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -398,3 +399,14 @@ TEST(SoundCodec, OggWriterRefusesUnplayableSounds) {
 }
 
 } // namespace
+
+TEST(SoundCodec, DataPathsIgnoreLetterCase) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path("data/sound"));
+    dir.Write("data/sound/Shot.wav", WavBuilder().Format(1, 8000, 16).Data(WavBuilder::Le16({1, 2, 3})).Bytes());
+    PcmSound sound;
+    std::string error;
+    EXPECT_TRUE(platform::LoadSoundFile(dir.Path("Data/Sound/shot.WAV"), sound, &error)) << error;
+    EXPECT_EQ(sound.Frames(), 3u);
+    EXPECT_TRUE(SoundStream::Open(dir.Path("DATA/sound/SHOT.wav"), &error)) << error;
+}

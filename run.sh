@@ -5,5 +5,5 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/tools/setup.sh"
 
 dr_install_packages
-dr_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -- dustrunner
+dr_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUSTRUNNER_BUILD_DATA=ON -DDUSTRUNNER_SANITIZE=OFF -- dustrunner
 exec "$ROOT/build/bin/dustrunner" "$@"

@@ -10,7 +10,7 @@ source "$ROOT/tools/setup.sh"
 export DUSTRUNNER_HEADLESS=1 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 
 dr_install_packages
-dr_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+dr_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUSTRUNNER_BUILD_DATA=ON -DDUSTRUNNER_SANITIZE=OFF
 dir="$ROOT/build"
 
 if [[ "${1:-}" == "--sanitize" ]]; then

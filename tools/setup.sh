@@ -36,6 +36,8 @@ dr_build() {
   targets=("$@")
   if [[ ! -f "$dir/build.ninja" ]]; then
     cmake -S "$ROOT" -B "$dir" -G Ninja "${opts[@]}" || exit 1
+  elif [[ ${#opts[@]} -gt 0 ]]; then
+    cmake "$dir" "${opts[@]}" > /dev/null || exit 1
   fi
   if [[ ${#targets[@]} -gt 0 ]]; then
     cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}" || exit 1

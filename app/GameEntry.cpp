@@ -8,6 +8,9 @@
 #include "app/TIniFile.h"
 #include "app/TScreen.h"
 #include "app/TStartScreen.h"
+#include "audio/AudioState.h"
+#include "audio/TChannelArray.h"
+#include "audio/TSoundBank.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TImageBank.h"
 #include "platform/InstanceLock.h"
@@ -138,6 +141,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     Game = game.get();
     int stateId = StateDump::AddProvider(AddCoreState);
     int settingsStateId = StateDump::AddProvider(AddSettingsState);
+    int audioStateId = StateDump::AddProvider(AddAudioState);
 
     int exitCode = 0;
     try {
@@ -147,6 +151,9 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             Game->CheckGoodExit();
             Game->Init(0);
             if (options.seedSet) platform::Rng().Seed(options.seed);
+            // 8. The sound-effect pool.
+            Game->ChannelsCreate(16);
+            Game->Channels->MaxVol = 16.0f;
             // 9. This game's own framework settings.
             Game->DebugDisplayX = 5;
             Game->DebugDisplayY = 5;
@@ -156,6 +163,8 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             // 10. The shared banks.
             ImageBank = std::make_shared<TImageBank>();
             ImageBank->SetPath(Game->ImagePath);
+            SoundBank = std::make_shared<TSoundBank>();
+            SoundBank->SetPath(Game->SoundPath);
             if (options.beforeDisplay) options.beforeDisplay();
 
             // 11. The guarded region.
@@ -197,6 +206,8 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     StateDump::RemoveProvider(stateId);
     StateDump::RemoveProvider(settingsStateId);
     ImageBank.reset();
+    StateDump::RemoveProvider(audioStateId);
+    SoundBank.reset();
     p.display().Close();
     Game = nullptr;
     platform::InstallServices(nullptr);

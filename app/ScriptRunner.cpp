@@ -2,6 +2,7 @@
 
 #include "app/GameEntry.h"
 #include "app/StateDump.h"
+#include "audio/AudioState.h"
 #include "platform/ImageCodec.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
@@ -277,6 +278,12 @@ bool ScriptRunner::Execute(const Command& c) {
     if (cmd == "dump") {
         std::ofstream out(Path(arg(1)), std::ios::binary);
         out << StateDump::ToJson(StateDump::Collect());
+        if (!out) Fail(c, "cannot write " + arg(1));
+        return true;
+    }
+    if (cmd == "sounds") {
+        std::ofstream out(Path(arg(1)), std::ios::binary);
+        out << TakeSoundsStarted();
         if (!out) Fail(c, "cannot write " + arg(1));
         return true;
     }

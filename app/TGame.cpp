@@ -13,6 +13,8 @@
 #include "gfx/TGameImage.h"
 #include "gfx/TSprite.h"
 #include "platform/FileAccess.h"
+#include "platform/AudioChannel.h"
+#include "platform/ImageCodec.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "ui/TMousePointer.h"
@@ -42,7 +44,7 @@ TGame::~TGame() = default;
 // ---------------------------------------------------------------------------------------------------------
 // Start-up
 
-int TGame::Init(int) {
+int TGame::Init(int soundDriver) {
     StartupStage = 1;
     platform::Rng().Seed(static_cast<std::uint32_t>(platform::Services().clock().Millis()));
     FixedRateLogic.Label = "Ticks   ";
@@ -93,12 +95,33 @@ int TGame::Init(int) {
     StartupStage = 7;
     SetFlipSync();
 
+    StartupStage = 8;
+    std::string driver;
+    if (soundDriver <= 0)
+        driver = SoundDriver;
+    else if (soundDriver == 1)
+        driver = "FreeAudio";
+    else if (soundDriver == 2)
+        driver = "DirectSound";
+    else if (soundDriver == 3)
+        driver = "OpenAL Generic Software";
+    StartupStage = 8001;
+    if (!driver.empty()) OpenSoundDriver(driver);
     StartupStage = 8002;
     OSVersion = GetOSName();
-    if (OSVersion != "Windows XP") SoundDriver = "OpenAL Generic Software";
+    if (OSVersion != "Windows XP") {
+        SoundDriver = "OpenAL Generic Software";
+        OpenSoundDriver(SoundDriver);
+    }
 
     StartupStage = 8004;
     FixedRateLogic.Create();
+
+    StartupStage = 2;
+    auto& audio = platform::Services().audio();
+    MusicChannel = audio.CreateChannel();
+    SpeechChannel = audio.CreateChannel();
+    EscapeChannel = audio.CreateChannel();
     return 0;
 }
 
@@ -558,6 +581,8 @@ int TGame::CheckWindow() {
         FlushKeysAndMouse();
     }
     if (Suspended == 0 && Paused == 0) {
+        if (Music == 1 && MusicLooped == 0 && !(MusicChannel && MusicChannel->Playing())) MusicStopped = 1;
+        if (Speech == 1 && !(SpeechChannel && SpeechChannel->Playing())) SpeechStopped = 1;
         MusicFadeInManage();
     }
     if (Suspended == 1) platform::Services().clock().Sleep(1);
@@ -748,6 +773,8 @@ int TGame::Fading() {
 
 int TGame::MainLogicLoop() {
     FixedRateLogic.Calc();
+    // Streamed music is refilled once per frame.
+    platform::Services().audio().Pump();
     if (NoTiming == 1) FixedRateLogic.NumTicks = NoTimingTicks;
     LogicTime.Start();
     double ticks = FixedRateLogic.NumTicks;
@@ -877,8 +904,9 @@ void TGame::ScreenChange() {
 }
 
 void TGame::Kill() {
-    MusicChannel.reset();
-    SpeechChannel.reset();
-    EscapeChannel.reset();
-    Channels.reset();
+    for (Channel* c : {&MusicChannel, &SpeechChannel, &EscapeChannel}) {
+        if (*c) (*c)->Stop();
+        c->reset();
+    }
+    ChannelsKill();
 }

@@ -10,7 +10,8 @@
 
 namespace platform {
 class AudioChannel;
-}
+class AudioSample;
+} // namespace platform
 class TIniFile;
 class TGameSound;
 class TChannelArray;
@@ -172,14 +173,51 @@ public:
     virtual void Pause();
     virtual void UnPause();
 
-    // Audio switches used by the frame (channels come with the sound system).
+    // Music.
+    virtual void MusicLoad(const std::string& file, int looped);
+    virtual void MusicStop();
+    virtual void MusicPlay(int fadeIn);
+    virtual void MusicNone();
+    virtual float MusicFadeInCalc();
+    virtual void MusicFadeInApply();
+    virtual void MusicFadeInManage();
+    virtual void MusicSetVolume(int volume, int save);
+    virtual void MusicChangeVolume(int delta);
+    virtual void ToggleMusic();
     virtual int MusicOff();
     virtual int MusicOn();
-    virtual void MusicFadeInManage();
+    virtual float PauseFadeCalc();
+    virtual void PauseFadeApply();
+    virtual void PauseFadeManage();
+    // Sound effects and the driver.
+    virtual void ChannelsCreate(int count);
+    virtual void ChannelsKill();
+    virtual void ChangeSoundDriver(const std::string& name, int save);
+    virtual void SoundPlay(const std::shared_ptr<platform::AudioSample>& sound);
+    virtual void SoundPlaySameChannel(Channel& channel, const std::shared_ptr<platform::AudioSample>& sound);
+    virtual void SoundPlayReturnChannel(Channel& channel, const std::shared_ptr<platform::AudioSample>& sound,
+                                        float rate);
+    // Plays gameSound on the referenced channel (a new one when empty) at SoundVolume x its own volume,
+    // scaled by the full-screen fade while one runs.
+    virtual void GameSoundPlay(Channel& channel, TGameSound* gameSound, float pan);
+    // The same with the volume factor given instead of the sound's own (the effect pool's share).
+    virtual void GameSoundPlay(Channel& channel, TGameSound* gameSound, float pan, float volumeFactor);
+    virtual void SoundSetVolume(int volume, int save);
+    virtual void SoundChangeVolume(int delta);
+    virtual void ToggleSound();
+    virtual void SoundOff();
+    virtual void SoundOn();
+    // Speech.
     virtual void SpeechStop();
+    virtual void SpeechPlay(const std::shared_ptr<TGameSound>& sound, int interrupt);
+    virtual void SpeechSetVolume(int volume, int save);
+    virtual void SpeechChangeVolume(int delta);
     virtual int SpeechOff();
     virtual int SpeechOn();
+    virtual void StopChannels();
+    virtual void SetEscapeSound(const std::string& file);
     virtual void EscapeSoundPlay();
+    // The full-screen fade's share: scales the music, speech and pool channel, releases the pool channel.
     virtual void FadeChannelVolumes(TGameFade& fade);
     virtual void StopFadeChannel2(TGameFade& fade);
     // Saves the settings; markChanged 1 also leaves the "inichanged.dat" marker.
@@ -204,6 +242,10 @@ public:
 
 private:
     void HandleEscape();
+    // Chooses the audio driver by name at start-up; SoundDriver becomes the name, or "None".
+    void OpenSoundDriver(const std::string& name);
+    // Stops the channel and puts a newly allocated one in its place.
+    void ReplaceChannel(Channel& channel);
     void SetNormalPriority();
 };
 

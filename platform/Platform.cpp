@@ -1,8 +1,10 @@
 #include "platform/Platform.h"
 
 #include "platform/LinuxSystem.h"
+#include "platform/OpenALAudioDevice.h"
 #include "platform/SdlDisplay.h"
 #include "platform/SdlInput.h"
+#include "platform/SilentAudioDevice.h"
 #include "platform/SystemClock.h"
 #include "platform/TestClock.h"
 
@@ -16,7 +18,19 @@ namespace platform {
 
 namespace {
 Platform* installed = nullptr;
+
+std::unique_ptr<AudioDevice> CreateAudio(const PlatformOptions& options, Clock& clock) {
+    std::string choice = options.audio;
+    if (choice.empty()) {
+        const char* env = std::getenv("DUSTRUNNER_AUDIO");
+        choice = env ? env : (options.headless ? "silent" : "openal");
+    }
+    if (choice == "openal") {
+        if (auto device = OpenALAudioDevice::Open()) return device;
+    }
+    return std::make_unique<SilentAudioDevice>(clock);
 }
+} // namespace
 
 std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options, std::string* error) {
     if (options.headless) {
@@ -41,11 +55,13 @@ std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options, std::
     p->display_ = std::make_unique<SdlDisplay>(*p->clock_, options.headless);
     p->input_ = std::make_unique<SdlInput>(*p->display_);
     p->system_ = std::make_unique<LinuxSystem>(options.headless, options.dataHome);
+    p->audio_ = CreateAudio(options, *p->clock_);
     return p;
 }
 
 Platform::~Platform() {
     if (installed == this) installed = nullptr;
+    audio_.reset();
     input_.reset();
     display_.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AudioDevice.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
@@ -19,6 +20,9 @@ struct PlatformOptions {
     bool headless = false;
     // Replaces the per-user data folder root (empty: $XDG_DATA_HOME or ~/.local/share).
     std::string dataHome;
+    // Sound output: "openal", "silent", or empty for the default (headless: silent unless
+    // DUSTRUNNER_AUDIO=openal; otherwise OpenAL, silent when no device opens).
+    std::string audio;
 };
 
 // Everything the game reaches its machine through.
@@ -32,6 +36,7 @@ public:
     Display& display();
     Input& input() { return *input_; }
     System& system() { return *system_; }
+    AudioDevice& audio() { return *audio_; }
     bool Headless() const { return headless_; }
     // Whether the game's window is the system's foreground window (headless: as the last focus event said).
     bool Foreground();
@@ -51,6 +56,7 @@ private:
     Display* override_ = nullptr;
     std::unique_ptr<Input> input_;
     std::unique_ptr<System> system_;
+    std::unique_ptr<AudioDevice> audio_;
 };
 
 // The platform the program runs on; installed once at start-up (or by a test).

@@ -8,4 +8,3 @@ int ErrorsOnScreen = 0;
 int FlipSync = 1;
 int DefaultFadeLength = 500;
 float LogicDelta = 0.0f;
-int ReportMissingAssets = 1;

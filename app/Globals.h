@@ -20,5 +20,3 @@ extern int FlipSync;
 extern int DefaultFadeLength;
 // Fraction of a tick that the current logic tick represents.
 extern float LogicDelta;
-// 1: looking up a name that no image or sound bears is a fatal error; 0: the look-up returns none.
-extern int ReportMissingAssets;

@@ -2,6 +2,7 @@
 
 #include "app/GameError.h"
 #include "app/Globals.h"
+#include "app/ReportError.h"
 #include "app/TGame.h"
 #include "audio/TGameSound.h"
 

@@ -3,6 +3,7 @@
 
 #include "app/GameError.h"
 #include "app/Globals.h"
+#include "app/ReportError.h"
 #include "audio/TGameSound.h"
 #include "audio/TSoundBank.h"
 #include "platform/AudioSample.h"

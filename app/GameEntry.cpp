@@ -16,6 +16,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "ui/GameFonts.h"
 #include "ui/TMousePointer.h"
 
 const char* const kProductName = "Dustrunner Solitaire";
@@ -144,6 +145,8 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     int audioStateId = StateDump::AddProvider(AddAudioState);
 
     int exitCode = 0;
+    // Before the display opens, the error routine has shown its message already and the program ends.
+    bool guarded = false;
     try {
         try {
             // 5-7.
@@ -165,9 +168,11 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             ImageBank->SetPath(Game->ImagePath);
             SoundBank = std::make_shared<TSoundBank>();
             SoundBank->SetPath(Game->SoundPath);
+            if (!options.frameworkOnly) LoadGameFonts(Game->DataPrefix + "data/fonts/");
             if (options.beforeDisplay) options.beforeDisplay();
 
             // 11. The guarded region.
+            guarded = true;
             ErrorsOnScreen = 1;
             Game->GraphicsCreate();
             p.display().ShowCursor(false);
@@ -190,7 +195,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             fatalMessage = text;
             p.display().Close();
             p.display().ShowCursor(true);
-            p.system().MessageBox(kProductName, text);
+            if (guarded || !dynamic_cast<const ReportedError*>(&e)) p.system().MessageBox(kProductName, text);
             GameEnd();
         } catch (...) {
             fatalError = true;
@@ -208,6 +213,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     ImageBank.reset();
     StateDump::RemoveProvider(audioStateId);
     SoundBank.reset();
+    KillGameFonts();
     p.display().Close();
     Game = nullptr;
     platform::InstallServices(nullptr);

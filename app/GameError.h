@@ -10,6 +10,12 @@ public:
     explicit GameError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// An error the error routine has already shown to the player.
+class ReportedError : public GameError {
+public:
+    explicit ReportedError(const std::string& message) : GameError(message) {}
+};
+
 // Ends the program with an exit code; thrown by the shutdown routine and caught by the entry sequence.
 struct GameExit {
     int code = 0;

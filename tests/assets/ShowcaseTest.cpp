@@ -21,6 +21,9 @@
 
 namespace {
 
+// "ABCXYZ" measured with each bitmap font as the game loaded it.
+std::vector<double> capitalHeights;
+
 class TShowcaseScreen : public TScreen {
 public:
     std::shared_ptr<TGameImage> cards, back;
@@ -28,6 +31,9 @@ public:
 
     void Load() override {
         name = "showcase";
+        capitalHeights.clear();
+        for (auto& font : {BitmapFontOldTown, BitmapFontNashville, BitmapFontPointedly})
+            capitalHeights.push_back(font->StringHeight("ABCXYZ"));
         ImageLoad("level3.jpg", 0);
         cards = TGameImage::Create(Game->ImagePath + "cards.png", 0, 1);
         cards->LoadAnim(Game->ImagePath + "cards.png", 90, 124, 0, 52, 0, 1);
@@ -91,6 +97,12 @@ TEST(Showcase, TheGameDrawsCardsButtonsAndTextFromItsData) {
     ScriptRunner runner({"frames 45", "expect screen showcase", "move 330 560", "frames 20", "shot " + shot},
                         home);
     ASSERT_EQ(runner.Run(options), 0) << runner.Message();
+
+    ASSERT_EQ(capitalHeights.size(), 3u);
+    for (double h : capitalHeights) {
+        EXPECT_GT(h, 8.0);
+        EXPECT_LT(h, 80.0);
+    }
 
     platform::Pixmap picture;
     ASSERT_TRUE(platform::LoadImageFile(shot, picture));

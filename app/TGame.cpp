@@ -656,6 +656,9 @@ int TGame::ReadKeys() {
     if (CheckWindow() == -1) {
         if (FadeOnExit == 1) {
             InstantExit = 0;
+            // A close request must not be lost to a fade that is already running (a screen's fade-in
+            // would otherwise swallow it): that fade ends at once and the exit fade starts.
+            if (GameFade->Active) GameFade->Finish();
             GameFade->Init(static_cast<float>(DefaultFadeLength), 1, MusicChannel, 1, 0);
             DestinationTScreen = ExitScreen;
         } else {
@@ -885,6 +888,14 @@ void TGame::ScreenDraw() {
 
 void TGame::PostDraw() {
     Gfx().Present(FlipSync);
+    // Nobody watches a window in the background closely: ten pictures a second keep it current
+    // without using the processor.
+    auto& clock = platform::Services().clock();
+    if (Suspended == 1 && !clock.IsManual()) {
+        double wait = lastBackgroundFrame_ + 100.0 - clock.Millis();
+        if (wait > 0) clock.Sleep(wait);
+        lastBackgroundFrame_ = clock.Millis();
+    }
 }
 
 void TGame::ScreenChange() {

@@ -241,6 +241,7 @@ public:
     virtual void Kill();
 
 private:
+    double lastBackgroundFrame_ = 0;
     void HandleEscape();
     // Chooses the audio driver by name at start-up; SoundDriver becomes the name, or "None".
     void OpenSoundDriver(const std::string& name);

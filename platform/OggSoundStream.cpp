@@ -158,7 +158,7 @@ long OggSoundStream::Read(std::int16_t* out, long maxFrames) {
         if (got < 0) return -1;
         gapsInARow = 0;
         if (link != link_) {
-            // A chained file may switch formats between its parts; we only play one format.
+            // A chained file may switch formats from one link to the next; we only play one format.
             const vorbis_info* info = ov_info(vorbis_.get(), link);
             if (!info || info->channels != channels_ || info->rate != sampleRate_) return -1;
             link_ = link;

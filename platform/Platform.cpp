@@ -36,6 +36,8 @@ std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options, std::
     if (options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Present the software frame directly, not through an OpenGL emulation of the window.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error)
@@ -45,7 +47,7 @@ std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options, std::
     }
     std::unique_ptr<Platform> p(new Platform());
     p->headless_ = options.headless;
-    if (options.headless) {
+    if (options.headless && !options.realClock) {
         auto tc = std::make_unique<TestClock>();
         p->testClock_ = tc.get();
         p->clock_ = std::move(tc);

@@ -18,6 +18,8 @@ struct PlatformOptions {
     // No window system and no sound card needed: SDL's offscreen video driver, the software renderer
     // and a clock that moves only when told to.
     bool headless = false;
+    // Headless, but on the real clock with real frame pacing (benchmarks).
+    bool realClock = false;
     // Replaces the per-user data folder root (empty: $XDG_DATA_HOME or ~/.local/share).
     std::string dataHome;
     // Sound output: "openal", "silent", or empty for the default (headless: silent unless

@@ -1,0 +1,419 @@
+"""Backgrounds: the ten card tables, front-end screens, intro and finale
+slides, the map tiles, the gallery sceneries and the splash pictures."""
+
+import math
+
+from svgkit import PAL, fancy_text, rng, sheriff_star, star, svg, text, wood_plank
+
+W, H = 800, 600
+
+
+# ------------------------------------------------------------------ landscape building blocks
+
+def ridge(y, amp, color, seed, w=W, h=H, rough=0.5, step=20, flat_top=False, opacity=1.0):
+    r = rng(seed)
+    pts = [f"0,{h}"]
+    x = 0.0
+    yy = y
+    phase = r.uniform(0, 6)
+    while x <= w + step:
+        if flat_top:
+            # mesas: flat tops with steep sides
+            seg = r.uniform(60, 160)
+            top = y - r.uniform(0.3, 1.0) * amp
+            pts.append(f"{x:.0f},{y:.0f}")
+            pts.append(f"{x + seg * 0.12:.0f},{top:.0f}")
+            pts.append(f"{x + seg * 0.88:.0f},{top + r.uniform(-4, 4):.0f}")
+            pts.append(f"{x + seg:.0f},{y:.0f}")
+            x += seg + r.uniform(20, 120)
+            continue
+        yy = y - amp * (0.5 + 0.5 * math.sin(phase + x / (w / 3.1))) - r.uniform(0, amp * rough)
+        pts.append(f"{x:.0f},{yy:.0f}")
+        x += step
+    pts.append(f"{w},{h}")
+    return f'<polygon points="{" ".join(pts)}" fill="{color}" opacity="{opacity}"/>'
+
+
+def sky(c1, c2, w=W, h=H, gid="sky"):
+    return (f'<defs><linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{c1}"/>'
+            f'<stop offset="1" stop-color="{c2}"/></linearGradient></defs><rect width="{w}" height="{h}" fill="url(#{gid})"/>')
+
+
+def sun(cx, cy, r, col="#fff2c0", halo="#ffd070"):
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r * 3}" fill="{halo}" opacity="0.25" filter="url(#soft6)"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{col}"/>')
+
+
+def cactus(x, y, s, col="#3f5a22"):
+    return (f'<g transform="translate({x},{y}) scale({s})" fill="{col}" stroke="#1e2a10" stroke-width="1.5">'
+            f'<rect x="-7" y="-70" width="14" height="70" rx="7"/>'
+            f'<path d="M-7,-34 h-12 a5,5 0 0 1 -5,-5 v-16 a5,5 0 0 1 10,0 v11 h7 Z"/>'
+            f'<path d="M7,-44 h12 a5,5 0 0 0 5,-5 v-12 a5,5 0 0 0 -10,0 v7 h-7 Z"/></g>')
+
+
+def stars_field(seed, n, w=W, h=H * 0.6):
+    r = rng(seed)
+    return "".join(f'<circle cx="{r.uniform(0, w):.0f}" cy="{r.uniform(0, h):.0f}" r="{r.uniform(0.5, 1.6):.1f}" fill="#fff" opacity="{r.uniform(0.4, 1):.2f}"/>'
+                   for _ in range(n))
+
+
+def town(y, seed, col="#3a2414", w=W, scale=1.0):
+    r = rng(seed)
+    out = []
+    x = r.uniform(-20, 20)
+    while x < w:
+        bw = r.uniform(60, 120) * scale
+        bh = r.uniform(50, 110) * scale
+        out.append(f'<rect x="{x:.0f}" y="{y - bh:.0f}" width="{bw:.0f}" height="{bh:.0f}" fill="{col}"/>')
+        # false front
+        out.append(f'<rect x="{x + bw * 0.1:.0f}" y="{y - bh - 14 * scale:.0f}" width="{bw * 0.8:.0f}" height="{16 * scale:.0f}" fill="{col}"/>')
+        for wx in range(2):
+            out.append(f'<rect x="{x + bw * (0.2 + 0.4 * wx):.0f}" y="{y - bh * 0.7:.0f}" width="{bw * 0.18:.0f}" height="{bh * 0.22:.0f}" fill="#f0b050" opacity="{r.uniform(0.0, 0.5):.2f}"/>')
+        x += bw + r.uniform(4, 30) * scale
+    return "".join(out)
+
+
+def table_calm(op=0.32):
+    """Softens the middle of a card table so cards read clearly."""
+    return (f'<defs><radialGradient id="calm" cx="0.5" cy="0.58" r="0.62"><stop offset="0" stop-color="#1a0e06" stop-opacity="{op}"/>'
+            f'<stop offset="0.75" stop-color="#1a0e06" stop-opacity="{op * 0.8:.2f}"/><stop offset="1" stop-color="#1a0e06" stop-opacity="0"/></radialGradient></defs>'
+            f'<rect width="{W}" height="{H}" fill="url(#calm)"/>')
+
+
+def vignette(op=0.5, w=W, h=H):
+    return (f'<defs><radialGradient id="vig" cx="0.5" cy="0.5" r="0.75"><stop offset="0.6" stop-color="#000" stop-opacity="0"/>'
+            f'<stop offset="1" stop-color="#000" stop-opacity="{op}"/></radialGradient></defs><rect width="{w}" height="{h}" fill="url(#vig)"/>')
+
+
+def sepia_wash(op=0.12, w=W, h=H):
+    return f'<rect width="{w}" height="{h}" fill="#a0601a" opacity="{op}"/>'
+
+
+def ground_noise(y, w=W, h=H):
+    return f'<rect x="0" y="{y}" width="{w}" height="{h - y}" fill="#000" filter="url(#sandNoise)" opacity="0.5"/>'
+
+
+def plank_wall(w, h, seed, base=None, ph=40, vertical=False):
+    r = rng(seed)
+    out = []
+    if vertical:
+        x = 0
+        while x < w:
+            pw = r.uniform(40, 70)
+            out.append(f'<g transform="translate({x + pw},0) rotate(90)">' +
+                       wood_plank(0, 0, h, pw, seed=seed * 7 + int(x), base=base or r.choice(["#7f5226", "#8a5a2b", "#6f4620"]), rx=1, nails=False) + "</g>")
+            x += pw
+        return "".join(out)
+    y = 0
+    i = 0
+    while y < h:
+        out.append(wood_plank(-4, y, w + 8, ph, seed=seed * 11 + i, base=base or r.choice(["#7f5226", "#8a5a2b", "#6f4620", "#85562a"]), rx=1, nails=False))
+        y += ph
+        i += 1
+    return "".join(out)
+
+
+def lantern(x, y, s=1.0):
+    return (f'<circle cx="{x}" cy="{y}" r="{60 * s}" fill="#ffb040" opacity="0.25" filter="url(#soft6)"/>'
+            f'<g transform="translate({x},{y}) scale({s})"><path d="M-8,-14 h16 l4,10 v14 l-4,8 h-16 l-4,-8 v-14 Z" fill="#ffd070" stroke="#2b1709" stroke-width="2"/>'
+            f'<path d="M-6,-20 h12 v6 h-12 Z M0,-28 v8" fill="#3a2a1a" stroke="#2b1709" stroke-width="2"/></g>')
+
+
+# ------------------------------------------------------------------ the ten card tables
+
+def stage(arg, w, h):
+    i = int(arg)
+    b = []
+    if i == 1:  # desert
+        b += [sky("#f6d79a", "#f0b870"), sun(640, 90, 34), ridge(300, 60, "#d9a070", 11, opacity=0.8),
+              ridge(360, 40, "#c98a55", 12), f'<rect y="360" width="800" height="240" fill="#d8a868"/>', ground_noise(360)]
+        for (x, y, s) in ((90, 420, 0.9), (720, 400, 0.7), (40, 560, 1.2), (760, 590, 1.1)):
+            b.append(cactus(x, y, s))
+    elif i == 2:  # canyon
+        b += [sky("#f0c898", "#e0a070"), ridge(220, 140, "#b8603a", 21, step=14, rough=0.9),
+              ridge(320, 120, "#9a4a2a", 22, step=12, rough=0.8), ridge(420, 80, "#7e3a22", 23, step=16),
+              f'<rect y="430" width="800" height="170" fill="#8a4a2a"/>', ground_noise(430)]
+    elif i == 3:  # mesa
+        b += [sky("#9cc8e8", "#f4d8a8"), sun(150, 80, 26), ridge(330, 140, "#c0703c", 31, flat_top=True),
+              ridge(380, 60, "#a85a30", 32, flat_top=True), f'<rect y="380" width="800" height="220" fill="#d09060"/>', ground_noise(380)]
+        b.append(cactus(700, 470, 0.8))
+    elif i == 4:  # saloon interior
+        b += [plank_wall(800, 600, 41, ph=36), f'<rect y="470" width="800" height="130" fill="#3a2010"/>',
+              f'<rect y="462" width="800" height="12" fill="#6a3a18"/>', lantern(120, 60, 1.2), lantern(680, 60, 1.2)]
+        for x in (230, 560):
+            b.append(f'<rect x="{x}" y="30" width="70" height="90" fill="#2b1709" stroke="{PAL["brass"]}" stroke-width="4"/>'
+                     f'<rect x="{x + 8}" y="38" width="54" height="74" fill="#5a7a8a" opacity="0.6"/>')
+    elif i == 5:  # mine
+        b += [f'<rect width="800" height="600" fill="#2a1a10"/>', ridge(200, 120, "#3a2416", 51, step=10, rough=1.0),
+              ridge(700, 560, "#4a2e1a", 52, step=10, rough=0.3, opacity=0.6)]
+        b.append(f'<rect width="800" height="600" fill="#000" filter="url(#sandNoise)" opacity="0.6"/>')
+        for x in (60, 740):
+            b.append(f'<rect x="{x - 14}" y="0" width="28" height="600" fill="#5a3a1a" stroke="#1a0e06" stroke-width="3"/>')
+        b.append(f'<rect x="0" y="40" width="800" height="26" fill="#5a3a1a" stroke="#1a0e06" stroke-width="3"/>')
+        b += [lantern(150, 110, 1.0), lantern(650, 110, 1.0)]
+        b.append(f'<path d="M0,560 L800,540" stroke="#6a6a6a" stroke-width="6"/><path d="M0,580 L800,565" stroke="#6a6a6a" stroke-width="6"/>')
+    elif i == 6:  # river
+        b += [sky("#a8d0e8", "#f0e0b0"), ridge(280, 80, "#7a9a5a", 61, opacity=0.8), ridge(330, 40, "#5a7a3a", 62),
+              f'<rect y="330" width="800" height="270" fill="#9a8a50"/>',
+              '<path d="M-20,600 C200,520 300,420 420,380 C520,350 700,360 820,340 L820,400 C700,410 560,400 470,430 C360,470 280,540 220,620 Z" fill="#4a7a9a" opacity="0.9"/>',
+              '<path d="M300,500 C340,470 380,450 430,430" stroke="#cfe8f0" stroke-width="3" fill="none" opacity="0.6"/>', ground_noise(330)]
+    elif i == 7:  # town
+        b += [sky("#f0d0a0", "#e8b078"), sun(400, 60, 20), town(260, 71, "#6a4a30"), town(300, 72, "#4a3020", scale=1.3),
+              f'<rect y="300" width="800" height="300" fill="#c8985a"/>', ground_noise(300)]
+    elif i == 8:  # sunset
+        b += [sky("#f08848", "#f8d080"), sun(400, 250, 60, "#fff0b0", "#ff9040"), ridge(300, 70, "#8a3a30", 81, flat_top=True),
+              ridge(350, 40, "#5a2420", 82), f'<rect y="350" width="800" height="250" fill="#6a3420"/>', ground_noise(350)]
+        b.append(cactus(120, 420, 1.0, "#2a1410"))
+    elif i == 9:  # night
+        b += [sky("#0a1430", "#2a3a60"), stars_field(91, 140), '<circle cx="640" cy="90" r="34" fill="#f4f0d8"/>'
+              '<circle cx="652" cy="82" r="30" fill="#0e1834"/>', ridge(320, 80, "#1a2030", 92, flat_top=True),
+              ridge(380, 40, "#141820", 93), f'<rect y="380" width="800" height="220" fill="#2a2a30"/>', ground_noise(380)]
+        b.append('<circle cx="400" cy="560" r="120" fill="#ff9030" opacity="0.18" filter="url(#soft6)"/>')
+    else:  # gold mine
+        b += [f'<rect width="800" height="600" fill="#2a1808"/>', ridge(260, 160, "#3a2410", 101, step=9, rough=1.0),
+              f'<rect width="800" height="600" fill="#000" filter="url(#sandNoise)" opacity="0.6"/>']
+        r = rng(102)
+        for _ in range(90):
+            x, y = r.uniform(0, 800), r.uniform(0, 600)
+            b.append(f'<polygon points="{star(x, y, r.uniform(2, 6), 1, 4)}" fill="#ffd850" opacity="{r.uniform(0.4, 0.9):.2f}"/>')
+        b += [lantern(400, 50, 1.0), f'<ellipse cx="400" cy="600" rx="300" ry="60" fill="#c89020" opacity="0.35" filter="url(#soft6)"/>']
+    b.append(table_calm(0.42 if i not in (5, 9, 10) else 0.2))
+    b.append(sepia_wash(0.08))
+    b.append(vignette(0.55))
+    return svg(w, h, "".join(b))
+
+
+# ------------------------------------------------------------------ front-end scenes
+
+def main_street(seed, dusk=0.0):
+    b = [sky("#f4c888" if not dusk else "#e07040", "#e8a060" if not dusk else "#f8c890"),
+         sun(620, 120, 40, "#fff0c0", "#ffb050"), ridge(330, 60, "#b06a40", seed, flat_top=True, opacity=0.7)]
+    # street with buildings left and right in perspective
+    b.append(f'<polygon points="0,600 800,600 470,330 330,330" fill="#c8905a"/>')
+    b.append(ground_noise(330))
+    for side in (0, 1):
+        for k in range(4):
+            x0 = 330 - k * 85 if side == 0 else 470 + k * 85
+            top = 250 - k * 50
+            bot = 340 + k * 70
+            wdt = 85
+            if side == 0:
+                pts = f"{x0},{top} {x0},{bot} {x0 - wdt},{bot + 40} {x0 - wdt},{top - 30}"
+            else:
+                pts = f"{x0},{top} {x0},{bot} {x0 + wdt},{bot + 40} {x0 + wdt},{top - 30}"
+            col = ["#7a4a26", "#6a3e20", "#845430", "#5a3418"][k]
+            b.append(f'<polygon points="{pts}" fill="{col}" stroke="#2b1709" stroke-width="2"/>')
+    b.append(vignette(0.6))
+    return b
+
+
+def scene(arg, w, h):
+    b = []
+    if arg == "title":
+        b = main_street(5)
+        b.append(f'<rect width="800" height="600" fill="#2a1408" opacity="0.15"/>')
+    elif arg == "title1":
+        b = [plank_wall(800, 600, 7, ph=44), f'<rect width="800" height="600" fill="#1a0e06" opacity="0.35"/>', vignette(0.7)]
+    elif arg == "stats":
+        b = [plank_wall(800, 600, 9, vertical=True), f'<rect width="800" height="600" fill="#1a0e06" opacity="0.45"/>']
+        r = rng(9)
+        for (x, y, rot) in ((40, 360, -6), (650, 380, 5), (680, 120, -3)):
+            b.append(f'<rect x="{x}" y="{y}" width="110" height="150" fill="#e8d09a" opacity="0.35" transform="rotate({rot} {x} {y})"/>')
+        b.append(vignette(0.7))
+    elif arg == "store":
+        b = [plank_wall(800, 600, 13, ph=40)]
+        # shelves behind the item grid and a counter on the right
+        for y in (120, 205, 290):
+            b.append(f'<rect x="20" y="{y}" width="380" height="12" fill="#4a2a12" stroke="#1a0e06" stroke-width="2"/>')
+        b.append(f'<rect x="30" y="30" width="360" height="300" fill="#000" opacity="0.25"/>')
+        b.append(f'<rect x="440" y="380" width="360" height="220" fill="#5a341a" stroke="#1a0e06" stroke-width="3"/>')
+        b.append(wood_plank(430, 370, 380, 22, seed=5, base="#7a4a22"))
+        # jars and sacks on the counter and a sign
+        for k, x in enumerate((480, 540, 600)):
+            b.append(f'<rect x="{x}" y="320" width="40" height="50" rx="8" fill="#c8d8c0" opacity="0.7" stroke="#2b1709" stroke-width="2"/>')
+        b.append(f'<path d="M680,372 Q668,300 700,290 L740,290 Q772,300 760,372 Z" fill="#b89460" stroke="#2b1709" stroke-width="2"/>')
+        b.append(f'<rect x="470" y="60" width="300" height="110" fill="#2b1709" opacity="0.5"/>')
+        b.append(wood_plank(480, 70, 280, 90, seed=77, base="#8a5a2b"))
+        b.append(fancy_text("General", 620, 112, 34, "rye", outline=PAL["ink"], ow=2))
+        b.append(fancy_text("Store", 620, 150, 34, "rye", outline=PAL["ink"], ow=2))
+        b.append(vignette(0.5))
+    elif arg == "levelcomplete":
+        b = [sky("#f09050", "#f8d090"), sun(400, 420, 80, "#fff0b0", "#ff9040"),
+             ridge(430, 90, "#7a3024", 55, flat_top=True), ridge(480, 40, "#4a1e16", 56),
+             f'<rect y="480" width="800" height="120" fill="#3a1a12"/>', f'<rect width="800" height="600" fill="#1a0a04" opacity="0.35"/>', vignette(0.6)]
+    elif arg == "loadbg":
+        b = main_street(3)
+        b.append(f'<rect width="800" height="600" fill="#1a0e06" opacity="0.35"/>')
+        b.append(sheriff_star(400, 190, 70))
+        b.append(fancy_text("Dustrunner Solitaire", 400, 330, 52, "rye", outline=PAL["ink"], ow=3))
+    elif arg == "intro1":
+        b = [sky("#f8d8a0", "#f0b070"), sun(200, 130, 40), ridge(300, 90, "#c8885a", 201, flat_top=True, opacity=0.8),
+             ridge(380, 50, "#b07040", 202), f'<rect y="380" width="800" height="220" fill="#d8a868"/>', ground_noise(380)]
+        for (x, y, s) in ((120, 480, 1.1), (560, 450, 0.8), (760, 520, 1.3)):
+            b.append(cactus(x, y, s))
+        b.append(sepia_wash(0.08))
+    elif arg == "intro2":
+        b = [sky("#f8d8a0", "#f0b070"), ridge(300, 90, "#c8885a", 203, flat_top=True, opacity=0.8),
+             ridge(380, 50, "#b07040", 204), f'<rect y="380" width="800" height="220" fill="#d8a868"/>', ground_noise(380),
+             town(400, 205, "#6a4428", scale=0.9)]
+        b.append(sepia_wash(0.08))
+    elif arg == "bar":
+        b = [plank_wall(800, 600, 23, ph=38), lantern(150, 90, 1.3), lantern(650, 90, 1.3)]
+        # bottles on a shelf and the bar counter
+        b.append(f'<rect x="80" y="220" width="640" height="14" fill="#3a2010"/>')
+        r = rng(24)
+        for k in range(18):
+            x = 100 + k * 34
+            col = r.choice(["#3a6a2a", "#7a3a12", "#5a5a2a", "#a07030"])
+            b.append(f'<path d="M{x},220 v-40 q0,-8 6,-10 v-14 h6 v14 q6,2 6,10 v40 Z" fill="{col}" stroke="#1a0e06" stroke-width="1.5" opacity="0.9"/>')
+        b.append(f'<rect x="0" y="420" width="800" height="180" fill="#4a2612" stroke="#1a0e06" stroke-width="3"/>')
+        b.append(wood_plank(-5, 405, 810, 26, seed=25, base="#7a4220"))
+        b.append(f'<path d="M0,600 L800,600 L800,560 L0,560 Z" fill="#2a140a"/>')
+        b.append(vignette(0.6))
+    elif arg == "goldmine":
+        b = [f'<rect width="800" height="600" fill="#1e1208"/>', ridge(250, 200, "#3a2410", 301, step=9, rough=1.0)]
+        b.append('<path d="M250,600 L280,240 Q400,160 520,240 L550,600 Z" fill="#0c0804" stroke="#5a3a1a" stroke-width="18"/>')
+        b.append(f'<rect x="240" y="220" width="320" height="30" fill="#6a4420" stroke="#1a0e06" stroke-width="3"/>')
+        b.append(fancy_text("Lost Gold Mine", 400, 244, 26, "rye", outline=PAL["ink"], ow=1.5))
+        b.append('<ellipse cx="400" cy="520" rx="140" ry="40" fill="#ffb030" opacity="0.35" filter="url(#soft6)"/>')
+        b += [lantern(200, 300, 1.1), lantern(600, 300, 1.1), vignette(0.5)]
+    elif arg == "treasure":
+        b = [f'<rect width="800" height="600" fill="#2a1808"/>', ridge(260, 160, "#3a2410", 311, step=9, rough=1.0)]
+        b.append('<ellipse cx="420" cy="420" rx="320" ry="160" fill="#ffb030" opacity="0.25" filter="url(#soft6)"/>')
+        r = rng(312)
+        for _ in range(160):
+            x, y = r.uniform(200, 760), r.uniform(380, 560)
+            b.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="9" ry="4" fill="#f0c040" stroke="#8a6010" stroke-width="1"/>')
+        b.append('<rect x="330" y="300" width="200" height="110" rx="6" fill="#6a3a12" stroke="#2b1709" stroke-width="4"/>'
+                 '<path d="M330,300 Q430,220 530,300 Z" fill="#7a4418" stroke="#2b1709" stroke-width="4"/>'
+                 '<rect x="420" y="320" width="20" height="26" fill="url(#brass)" stroke="#2b1709" stroke-width="2"/>')
+        for _ in range(40):
+            x, y = r.uniform(150, 780), r.uniform(200, 580)
+            b.append(f'<polygon points="{star(x, y, r.uniform(3, 8), 1.2, 4)}" fill="#fff8c0" opacity="{r.uniform(0.5, 1):.2f}"/>')
+        b.append(vignette(0.5))
+    else:
+        raise KeyError(arg)
+    return svg(w, h, "".join(b))
+
+
+# ------------------------------------------------------------------ level select map (937 x 937, four tiles)
+
+STAGE_XY = [(154, 127), (418, 121), (548, 176), (591, 222), (448, 338), (402, 436), (514, 538), (617, 639), (677, 624), (697, 699)]
+
+
+def map_body():
+    M = 937
+    b = [f'<rect width="{M}" height="{M}" fill="#e6cf9a"/>',
+         f'<rect width="{M}" height="{M}" fill="#000" filter="url(#paperNoise)" opacity="0.9"/>']
+    r = rng(401)
+    # river from the north-east to the south-west
+    b.append('<path d="M937,60 C760,120 700,260 640,300 C560,360 330,300 250,420 C180,520 260,700 120,937" '
+             'fill="none" stroke="#6a9ab0" stroke-width="18" opacity="0.8"/>')
+    # mountains and mesas as little pen drawings
+    for _ in range(40):
+        x, y = r.uniform(20, 917), r.uniform(20, 917)
+        if min(math.hypot(x - sx, y - sy) for sx, sy in STAGE_XY) < 60:
+            continue
+        s = r.uniform(14, 30)
+        b.append(f'<path d="M{x - s},{y} L{x - s * 0.3},{y - s} L{x},{y - s * 0.6} L{x + s * 0.4},{y - s * 1.1} L{x + s},{y} Z" '
+                 f'fill="#c08050" stroke="#5a3010" stroke-width="2" opacity="0.85"/>')
+    for _ in range(30):
+        x, y = r.uniform(20, 917), r.uniform(20, 917)
+        b.append(f'<path d="M{x},{y} v-14 m0,6 h-5 v-5 m5,3 h5 v-6" stroke="#4a6a2a" stroke-width="3" fill="none" stroke-linecap="round"/>')
+    # the trail joining the stages
+    d = "M" + " L".join(f"{x},{y}" for x, y in STAGE_XY)
+    b.append(f'<path d="{d}" fill="none" stroke="#7a1810" stroke-width="5" stroke-dasharray="12 9" stroke-linecap="round"/>')
+    # place drawings beside the stops
+    names = ["Dry Gulch", "Red Canyon", "Mesa Top", "Saloon", "Copper Mine", "River Ford", "Tumble Town",
+             "Sundown", "Coyote Night", "Gold Mine"]
+    for k, ((x, y), n) in enumerate(zip(STAGE_XY, names)):
+        ox = 30 if k % 2 == 0 else -30
+        b.append(text(n, x + ox, y - 28, 17, "rye", "start" if ox > 0 else "end", fill="#4a2a10"))
+    # compass rose
+    b.append(f'<g transform="translate(820,830)"><circle r="60" fill="none" stroke="#5a3010" stroke-width="2"/>'
+             f'<polygon points="{star(0, 0, 56, 10, 4)}" fill="#7a4a20" stroke="#3a1a06" stroke-width="1.5"/>'
+             + text("N", 0, -66, 20, "rye", fill="#3a1a06") + '</g>')
+    b.append(fancy_text("Dustrunner Territory", 300, 60, 40, "rye", fill="#6a3a12", outline="#2b1709", ow=1.2, shadow=False))
+    # burnt border
+    b.append(f'<rect x="0" y="0" width="{M}" height="{M}" fill="none" stroke="#6a3a10" stroke-width="40" opacity="0.45" filter="url(#soft6)"/>')
+    return "".join(b)
+
+
+def map_tile(arg, w, h):
+    i = int(arg)
+    ox = 0 if i in (1, 3) else 468
+    oy = 0 if i in (1, 2) else 468
+    from svgkit import COMMON_DEFS
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{ox} {oy} {w} {h}">'
+            f'<defs>{COMMON_DEFS}</defs>{map_body()}</svg>')
+
+
+# ------------------------------------------------------------------ gallery sceneries (behind the mini-game window)
+
+def gallery(arg, w, h):
+    b = []
+    if arg == "sg":
+        # a painted prairie backdrop at dusk, darker than the money bags
+        b = [sky("#2e3e5a", "#b86a48", w, h, "skyg"), stars_field(502, 30, w, 90), ridge(230, 50, "#5a3a3a", 503, w, h, flat_top=True),
+             ridge(260, 30, "#3e2a24", 504, w, h), f'<rect y="260" width="{w}" height="{h - 260}" fill="#4a3220"/>',
+             ground_noise(260, w, h), cactus(70, 300, 0.9, "#2a3018"), cactus(420, 290, 0.7, "#2a3018")]
+    elif arg == "duck":
+        b = [sky("#bfe0f0", "#f0e8c8", w, h, "skyd"), ridge(150, 40, "#7a9a5a", 511, w, h), f'<rect y="180" width="{w}" height="{h - 180}" fill="#3a7a9a"/>']
+        r = rng(512)
+        for _ in range(30):
+            x = r.uniform(0, w)
+            b.append(f'<path d="M{x},{h} q{r.uniform(-6, 6)},-60 {r.uniform(-10, 10)},{-r.uniform(60, 110)}" stroke="#4a6a2a" stroke-width="3" fill="none"/>')
+    elif arg == "can":
+        b = [sky("#f4d8a0", "#f0c080", w, h, "skyc"), ridge(200, 50, "#c07a48", 521, w, h, flat_top=True),
+             f'<rect y="230" width="{w}" height="{h - 230}" fill="#c89058"/>', ground_noise(230, w, h)]
+        for x in range(0, w, 60):
+            b.append(f'<rect x="{x}" y="250" width="10" height="60" fill="#6a4420" stroke="#2b1709" stroke-width="1.5"/>')
+        b.append(f'<rect x="0" y="262" width="{w}" height="8" fill="#7a5026"/><rect x="0" y="285" width="{w}" height="8" fill="#7a5026"/>')
+    elif arg == "shootout":
+        b = [sky("#f0c890", "#e8a868", w, h, "skys"), f'<rect y="250" width="{w}" height="{h - 250}" fill="#c08a50"/>',
+             ground_noise(250, w, h), town(260, 531, "#6a4428", w, 1.2)]
+    elif arg == "bandit":
+        b = [plank_wall(w, h, 541, vertical=True), f'<rect width="{w}" height="{h}" fill="#1a0e06" opacity="0.35"/>']
+    elif arg == "bow":
+        b = [sky("#b8d8ec", "#f4e0b0", w, h, "skyb"), ridge(220, 60, "#9ab070", 551, w, h, opacity=0.8),
+             ridge(250, 30, "#7a9050", 552, w, h), f'<rect y="250" width="{w}" height="{h - 250}" fill="#8aa050"/>',
+             f'<rect y="290" width="{w}" height="{h - 290}" fill="#7a6a3a"/>', ground_noise(290, w, h)]
+        r = rng(553)
+        for _ in range(60):
+            x = r.uniform(0, w)
+            b.append(f'<path d="M{x:.0f},295 l{r.uniform(-4, 4):.0f},-{r.uniform(6, 14):.0f}" stroke="#4a6a2a" stroke-width="2"/>')
+        b.append(cactus(60, 300, 0.8))
+    else:
+        raise KeyError(arg)
+    b.append(sepia_wash(0.06, w, h))
+    return svg(w, h, "".join(b))
+
+
+# ------------------------------------------------------------------ splash pictures
+
+def splash(arg, w, h):
+    b = []
+    if arg == "portal":
+        b = [f'<rect width="{w}" height="{h}" fill="#120a04"/>', f'<circle cx="400" cy="260" r="220" fill="#5a3010" opacity="0.5" filter="url(#soft6)"/>',
+             sheriff_star(400, 230, 110), fancy_text("Dustrunner Solitaire", 400, 430, 56, "rye", outline="#000", ow=3),
+             text("a game of cards and six-shooters", 400, 480, 22, "rye", fill="#c9a86a")]
+    elif arg == "indie":
+        b = [f'<rect width="{w}" height="{h}" rx="20" fill="#1e120a"/>', f'<rect x="8" y="8" width="{w - 16}" height="{h - 16}" rx="16" fill="none" stroke="{PAL["brass"]}" stroke-width="4"/>',
+             text("an independent game", w / 2, 80, 26, "rye", fill="#c9a86a"),
+             fancy_text("Dustrunner", w / 2, 170, 64, "rye", outline="#000", ow=3),
+             fancy_text("Solitaire", w / 2, 240, 46, "rye", outline="#000", ow=2.5)]
+    elif arg == "maker":
+        b = [f'<rect width="{w}" height="{h}" rx="24" fill="#24160c"/>']
+        # our mark: a horseshoe around a star
+        b.append(f'<path d="M230,180 A70,70 0 1 1 370,180 L370,230 L340,230 L340,180 A40,40 0 1 0 260,180 L260,230 L230,230 Z" transform="translate(0,-40)" fill="#9a9aa0" stroke="#2b1709" stroke-width="4"/>')
+        for (x, y) in ((240, 170), (240, 130), (262, 95), (338, 95), (360, 130), (360, 170)):
+            b.append(f'<circle cx="{x}" cy="{y - 20}" r="4" fill="#2b1709"/>')
+        b.append(sheriff_star(300, 130, 30))
+        b.append(fancy_text("Dustrunner Works", 300, 270, 44, "rye", outline="#000", ow=2.5))
+        b.append(text("presents", 300, 315, 24, "rye", fill="#c9a86a"))
+    else:
+        raise KeyError(arg)
+    return svg(w, h, "".join(b))
+
+
+RECIPES = {"stage": stage, "scene": scene, "map": map_tile, "gallery": gallery, "splash": splash}

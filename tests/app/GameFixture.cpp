@@ -1,0 +1,76 @@
+#include "GameFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+void GameFixture::SetUp() {
+    char tmpl[] = "/tmp/dustrunner-test-XXXXXX";
+    home_ = mkdtemp(tmpl);
+    platform::PlatformOptions o;
+    o.headless = true;
+    o.dataHome = home_;
+    platform_ = platform::Platform::Create(o);
+    ASSERT_TRUE(platform_);
+    platform::InstallServices(platform_.get());
+    clock_ = platform_->testClock();
+    ScreenWidth = 800;
+    ScreenHeight = 600;
+    FlipSync = 1;
+    StartupStage = 0;
+    FlushKeys();
+    game_ = std::make_unique<TGame>();
+    Game = game_.get();
+    Game->FullScreen = 0;
+    Game->SetSubPathWrapper(kSharedSubPath);
+    Game->Init(0);
+    Game->GraphicsCreate();
+    Game->FixedRateLogic.Init();
+}
+
+void GameFixture::TearDown() {
+    Game = nullptr;
+    game_.reset();
+    platform::InstallServices(nullptr);
+    platform_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(home_, ec);
+}
+
+void GameFixture::StartScreen(const std::shared_ptr<TScreen>& s) {
+    s->Load();
+    s->Start();
+    Game->FixedRateLogic.Init();
+}
+
+int GameFixture::Frame(double ms) {
+    clock_->Advance(ms);
+    int r = Game->MainLogicLoop();
+    if (r != -1) Game->ScreenDraw();
+    return r;
+}
+
+void GameFixture::RunFor(double ms) {
+    double end = clock_->Millis() + ms;
+    while (clock_->Millis() < end && Frame() != -1) {
+    }
+}
+
+void GameFixture::Send(platform::Event::Type type, int data, int x, int y) {
+    platform::Event e;
+    e.type = type;
+    e.data = data;
+    e.x = x;
+    e.y = y;
+    platform_->input().Inject(e);
+}
+
+void GameFixture::Key(int code) {
+    Send(platform::Event::Type::KeyDown, code);
+    Send(platform::Event::Type::KeyUp, code);
+}
+
+void GameFixture::Click(int x, int y, int button) {
+    Send(platform::Event::Type::MouseMove, 0, x, y);
+    Send(platform::Event::Type::MouseDown, button, x, y);
+    Send(platform::Event::Type::MouseUp, button, x, y);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/GameEntry.h"
+#include "app/Globals.h"
+#include "app/Keys.h"
+#include "app/TGame.h"
+#include "app/TScreen.h"
+#include "gfx/TGameFade.h"
+#include "platform/Platform.h"
+#include "platform/TestClock.h"
+#include "ui/TMousePointer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A screen that counts what the framework does to it.
+class TTestScreen : public TScreen {
+public:
+    explicit TTestScreen(std::string screenName, bool fadeIn = true) : fadeIn_(fadeIn) {
+        name = std::move(screenName);
+    }
+    int loads = 0, starts = 0, coreStarts = 0, kills = 0, logics = 0, postFadeIns = 0, escapeHitsSeen = 0;
+    std::vector<float> deltas;
+    std::shared_ptr<TScreen> escTarget; // where Escape leads (exit when empty)
+    int escFade = 0;
+    bool ignoreEscape = false;
+
+    void Load() override { loads++; }
+    void Start() override {
+        starts++;
+        TScreen::Start();
+        if (ignoreEscape) Game->IgnoreEscapeKey = 1;
+        if (fadeIn_) Game->GameFade->Init(static_cast<float>(DefaultFadeLength), 0, nullptr, 0, 0);
+    }
+    void CoreStart() override {
+        coreStarts++;
+        TScreen::CoreStart();
+    }
+    void Kill() override {
+        kills++;
+        TScreen::Kill();
+    }
+    void Logic() override {
+        logics++;
+        deltas.push_back(LogicDelta);
+        if (KeyHit(27)) escapeHitsSeen++;
+    }
+    void PostFadeIn() override { postFadeIns++; }
+    int SetEscDestination() override {
+        if (!escTarget) return TScreen::SetEscDestination();
+        Game->DestinationTScreen = escTarget;
+        return escFade;
+    }
+
+private:
+    bool fadeIn_;
+};
+
+// A headless platform and a fresh application object, without the entry sequence.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the screen current as the entry sequence does (Load, Start).
+    void StartScreen(const std::shared_ptr<TScreen>& s);
+    // Runs one frame: the logic for `ms` milliseconds of clock, then drawing.
+    int Frame(double ms = 1000.0 / 60.0);
+    // Runs frames until `ms` milliseconds have passed.
+    void RunFor(double ms);
+    void Key(int code);
+    void Click(int x, int y, int button = 1);
+    void Send(platform::Event::Type type, int data = 0, int x = 0, int y = 0);
+
+    std::string home_;
+    std::unique_ptr<platform::Platform> platform_;
+    std::unique_ptr<TGame> game_;
+    platform::TestClock* clock_ = nullptr;
+};

@@ -1,0 +1,154 @@
+#include "GameFixture.h"
+
+#include "app/GameError.h"
+#include "app/ScriptRunner.h"
+#include "platform/ImageCodec.h"
+#include "platform/InstanceLock.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// Two screens that lead to each other; each paints its own colour.
+class TColourScreen : public TTestScreen {
+public:
+    TColourScreen(std::string n, int r, int g, int b) : TTestScreen(std::move(n)), r_(r), g_(g), b_(b) {}
+    void Draw() override {
+        auto& d = platform::Services().display();
+        d.SetClsColor(r_, g_, b_);
+        d.Cls();
+    }
+
+private:
+    int r_, g_, b_;
+};
+
+class Harness : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/dustrunner-harness-XXXXXX";
+        dir_ = mkdtemp(tmpl);
+        options_.home = dir_ + "/home";
+        red_ = std::make_shared<TColourScreen>("red", 200, 30, 30);
+        blue_ = std::make_shared<TColourScreen>("blue", 30, 30, 200);
+        red_->escTarget = blue_;
+        options_.firstScreen = [this] { return red_; };
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    int Run(std::vector<std::string> lines) {
+        ScriptRunner runner(std::move(lines), dir_);
+        int code = runner.Run(options_);
+        message_ = runner.Message();
+        return code;
+    }
+
+    std::string dir_;
+    std::string message_;
+    HarnessOptions options_;
+    std::shared_ptr<TColourScreen> red_, blue_;
+};
+
+TEST_F(Harness, DrivesTwoScreensThroughAFadeAndEscape) {
+    int code = Run({
+        "# red fades in, Escape leads to blue",
+        "frames 40",
+        "expect screen red",
+        "expect fade.active 0",
+        "shot red.png",
+        "key Escape",
+        "frames 2",
+        "expect fade.active 1",
+        "expect fade.out 1",
+        "expect destination blue",
+        "wait 600",
+        "expect screen blue",
+        "frames 40",
+        "shot blue.png",
+        "dump state.json",
+        "key Escape   # blue leaves the program",
+        "frames 60",
+    });
+    ASSERT_EQ(code, 0) << message_;
+    platform::Pixmap red, blue;
+    ASSERT_TRUE(platform::LoadImageFile(dir_ + "/red.png", red));
+    ASSERT_TRUE(platform::LoadImageFile(dir_ + "/blue.png", blue));
+    EXPECT_EQ(red.width, 800);
+    EXPECT_EQ(red.height, 600);
+    EXPECT_EQ(red.At(400, 300)[0], 200);
+    EXPECT_EQ(blue.At(10, 590)[2], 200);
+    std::ifstream state(dir_ + "/state.json");
+    std::string json((std::istreambuf_iterator<char>(state)), {});
+    EXPECT_NE(json.find("\"screen\": \"blue\""), std::string::npos);
+    EXPECT_NE(json.find("\"ticks\""), std::string::npos);
+}
+
+TEST_F(Harness, AFailedExpectNamesTheLineAndBothValues) {
+    EXPECT_EQ(Run({"frames 2", "", "expect screen blue"}), 1);
+    EXPECT_EQ(message_, "line 3: expected screen = 'blue', got 'red'");
+}
+
+TEST_F(Harness, UnknownCommandsAndKeysFail) {
+    EXPECT_EQ(Run({"jump 3"}), 1);
+    EXPECT_NE(message_.find("line 1"), std::string::npos);
+    EXPECT_EQ(Run({"key Hyperspace"}), 1);
+}
+
+TEST_F(Harness, TheGameEndingEarlyIsAFailure) {
+    EXPECT_EQ(Run({"close", "frames 60", "expect screen red"}), 1);
+    EXPECT_NE(message_.find("ended before line 3"), std::string::npos) << message_;
+}
+
+TEST_F(Harness, ASecondCopyIsAFailureOfTheHarness) {
+    platform::InstanceLock other;
+    ASSERT_TRUE(other.Acquire(options_.home + "/" + kSharedSubPath, kProductName));
+    EXPECT_EQ(Run({"frames 1"}), 1);
+    EXPECT_NE(message_.find("another copy"), std::string::npos);
+}
+
+TEST_F(Harness, RunsWithDifferentHomesDoNotBlockEachOther) {
+    platform::InstanceLock other;
+    ASSERT_TRUE(other.Acquire(dir_ + "/elsewhere/" + kSharedSubPath, kProductName));
+    EXPECT_EQ(Run({"frames 1"}), 0) << message_;
+}
+
+TEST_F(Harness, MouseAndFocusReachTheGame) {
+    int code = Run({
+        "frames 40",
+        "move 321 123",
+        "frames 1",
+        "expect mouse.x 321",
+        "expect mouse.y 123",
+        "focus lost",
+        "frames 1",
+        "expect suspended 1",
+        "focus gained",
+        "frames 1",
+        "expect suspended 0",
+        "key P",
+        "frames 1",
+        "expect paused 1",
+        "click 5 5 right",
+        "frames 1",
+        "expect paused 0",
+    });
+    EXPECT_EQ(code, 0) << message_;
+}
+
+class TBrokenScreen : public TScreen {
+public:
+    void Load() override { throw GameError("Error loading bitmap Data/graphics/missing.png"); }
+};
+
+TEST_F(Harness, AFatalErrorEndsTheRunWithItsStageAndMessage) {
+    options_.firstScreen = [] { return std::make_shared<TBrokenScreen>(); };
+    EXPECT_EQ(Run({"frames 1"}), 1);
+    EXPECT_NE(message_.find("(139) Error loading bitmap Data/graphics/missing.png"), std::string::npos)
+        << message_;
+}
+
+} // namespace

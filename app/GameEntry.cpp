@@ -13,6 +13,7 @@
 #include "audio/TSoundBank.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TImageBank.h"
+#include "gfx/VisualState.h"
 #include "platform/InstanceLock.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -142,6 +143,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     int stateId = StateDump::AddProvider(AddCoreState);
     int settingsStateId = StateDump::AddProvider(AddSettingsState);
     int audioStateId = StateDump::AddProvider(AddAudioState);
+    int visualStateId = StateDump::AddProvider(AddVisualState);
 
     int exitCode = 0;
     try {
@@ -165,6 +167,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             ImageBank->SetPath(Game->ImagePath);
             SoundBank = std::make_shared<TSoundBank>();
             SoundBank->SetPath(Game->SoundPath);
+            CreateSharedParticleLists();
             if (options.beforeDisplay) options.beforeDisplay();
 
             // 11. The guarded region.
@@ -208,6 +211,8 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     ImageBank.reset();
     StateDump::RemoveProvider(audioStateId);
     SoundBank.reset();
+    StateDump::RemoveProvider(visualStateId);
+    ReleaseSharedParticleLists();
     p.display().Close();
     Game = nullptr;
     platform::InstallServices(nullptr);

@@ -11,6 +11,7 @@
 #include "app/TScreen.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TGameImage.h"
+#include "gfx/TLoadingScreen.h"
 #include "gfx/TSprite.h"
 #include "platform/FileAccess.h"
 #include "platform/AudioChannel.h"
@@ -896,6 +897,13 @@ void TGame::PostDraw() {
         if (wait > 0) clock.Sleep(wait);
         lastBackgroundFrame_ = clock.Millis();
     }
+}
+
+void TGame::MoveBar() {
+    if (!LoadingScreen) return;
+    LoadingScreen->Progress();
+    LoadingScreen->Draw();
+    Gfx().Present(FlipSync);
 }
 
 void TGame::ScreenChange() {

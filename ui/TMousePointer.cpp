@@ -14,6 +14,7 @@ void TMousePointer::UpdateCoords() {
 int TMousePointer::Manage() {
     if (!Active) return 0;
     if (ParticleFunc) ParticleFunc();
+    if (ParticleList) ParticleList->Manage();
     return 1;
 }
 
@@ -43,6 +44,7 @@ void TMousePointer::Draw() {
         UpdateCoords();
     }
     if (!Active) return;
+    if (ParticleList) ParticleList->Draw();
     auto& d = platform::Services().display();
     d.SetBlend(platform::Blend::Alpha);
     if (!Image) d.Plot(static_cast<float>(x), static_cast<float>(y));

@@ -52,7 +52,10 @@ template <typename Step> int TFade::RunLoop(Step step) {
     const bool ownInput = UsePlatformInput == 0;
     if (ownInput) UsePolledInput();
     auto& in = platform::Services().input();
+    // Keys and clicks made before the loop do not skip it, also those still waiting in the queue; a close
+    // request still waiting does end it.
     const bool closedBefore = in.CloseRequested();
+    in.Update();
     FlushKeysAndMouse();
     int result = 0;
     for (;;) {

@@ -15,10 +15,13 @@ TEST_F(Generators, EmitAtCreationAndThenAtTheInterval) {
         bool kept;
         std::vector<int> emissionTicks; // 0: at creation
     } cases[] = {
-        {1, 100, false, {0}},          {0, 100, false, {0}},    {3, 100, true, {0, 20, 40}},
-        {4, 25, true, {0, 5, 10, 15}}, {2, 7.5f, true, {0, 2}}, // 1.5 ticks: the second emission falls due
-                                                                // during the second tick
-        {3, 0, true, {0, 1, 1}},                                // no interval: the rest at the first tick
+        {1, 100, false, {0}},
+        {0, 100, false, {0}},
+        {3, 100, true, {0, 20, 40}},
+        {4, 25, true, {0, 5, 10, 15}},
+        {2, 7.5f, true, {0, 2}}, // 1.5 ticks: the second emission falls due
+                                 // during the second tick
+        {3, 0, true, {0, 1, 1}}, // no interval: the rest at the first tick
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "qty " << c.qty << " every " << c.intervalMs << " ms");

@@ -13,6 +13,7 @@
 #include "audio/TSoundBank.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TImageBank.h"
+#include "gfx/VisualState.h"
 #include "platform/InstanceLock.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -143,6 +144,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     int stateId = StateDump::AddProvider(AddCoreState);
     int settingsStateId = StateDump::AddProvider(AddSettingsState);
     int audioStateId = StateDump::AddProvider(AddAudioState);
+    int visualStateId = StateDump::AddProvider(AddVisualState);
 
     int exitCode = 0;
     // Before the display opens, the error routine has shown its message already and the program ends.
@@ -169,6 +171,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             SoundBank = std::make_shared<TSoundBank>();
             SoundBank->SetPath(Game->SoundPath);
             if (!options.frameworkOnly) LoadGameFonts(Game->DataPrefix + "data/fonts/");
+            CreateSharedParticleLists();
             if (options.beforeDisplay) options.beforeDisplay();
 
             // 11. The guarded region.
@@ -214,6 +217,8 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     StateDump::RemoveProvider(audioStateId);
     SoundBank.reset();
     KillGameFonts();
+    StateDump::RemoveProvider(visualStateId);
+    ReleaseSharedParticleLists();
     p.display().Close();
     Game = nullptr;
     platform::InstallServices(nullptr);

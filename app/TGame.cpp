@@ -12,6 +12,7 @@
 #include "app/TScreen.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TGameImage.h"
+#include "gfx/TLoadingScreen.h"
 #include "gfx/TSprite.h"
 #include "platform/AudioChannel.h"
 #include "platform/FileAccess.h"
@@ -899,6 +900,13 @@ void TGame::PostDraw() {
         if (wait > 0) clock.Sleep(wait);
         lastBackgroundFrame_ = clock.Millis();
     }
+}
+
+void TGame::MoveBar() {
+    if (!LoadingScreen) return;
+    LoadingScreen->Progress();
+    LoadingScreen->Draw();
+    Gfx().Present(FlipSync);
 }
 
 void TGame::ScreenChange() {

@@ -236,6 +236,8 @@ public:
     virtual void ScreenChange();
     virtual void ParticlesSet(int percent, int save);
     virtual void ParticlesChange(int delta);
+    // The asset loader's call after each item: the loading screen's bar moves on and the frame is shown.
+    virtual void MoveBar();
     virtual float CalcAnimLength(int ms);
     virtual float CalcAnimLengthFromFloat(float ms);
     virtual void Kill();

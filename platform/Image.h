@@ -46,6 +46,8 @@ public:
     // Draws the part (sx, sy, sw, sh) of a frame with its top-left corner at (x, y); the part is cut to
     // the frame.
     void DrawPart(Display& d, float x, float y, int sx, int sy, int sw, int sh, int frame);
+    // The top-left corner of a frame (clamped to the frames held) in Pixels(); false without frames.
+    bool FrameOrigin(int frame, int& x, int& y) const { return CellOrigin(frame, x, y); }
 
 private:
     Image() = default;

@@ -38,6 +38,7 @@ void TMousePointer::UpdateCoords() {
 int TMousePointer::Manage() {
     if (!Active) return 0;
     if (ParticleFunc) ParticleFunc();
+    if (ParticleList) ParticleList->Manage();
     return 1;
 }
 
@@ -67,9 +68,9 @@ void TMousePointer::Draw() {
         UpdateCoords();
     }
     if (!Active) return;
+    if (ParticleList) ParticleList->Draw();
     auto& d = platform::Services().display();
     d.SetBlend(platform::Blend::Alpha);
-    // The trail's particles are drawn by the particle system.
     if (Image2 && Image2->image) {
         d.SetScale(Image2Scale, Image2Scale);
         Image2->image->Draw(d, static_cast<float>(x + Image2xoff), static_cast<float>(y + Image2yoff),

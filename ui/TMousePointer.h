@@ -1,11 +1,12 @@
 #pragma once
 
+#include "gfx/TParticleList.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 
 class TGameImage;
-class TParticleList;
 
 // The mouse state that controls test, and the pointer the game draws itself.
 class TMousePointer {
@@ -28,13 +29,15 @@ public:
     int mh = 0;
     int offsetx = 0, offsety = 0;
     std::function<void()> ParticleFunc;
-    std::shared_ptr<TParticleList> ParticleList;
+    std::shared_ptr<TParticleList> ParticleList = std::make_shared<TParticleList>();
     float SparkleCounter = 0;
     int SparkleLength = 15;
 
     virtual void On() { Active = 1; }
-    // The trail's particles belong to the particle system; switching off leaves them to it.
-    virtual void Off() { Active = 0; }
+    virtual void Off() {
+        Active = 0;
+        if (ParticleList) ParticleList->Kill();
+    }
     // Image from the image folder + name + Ext with its handle at (offsetx, offsety); fatal when missing.
     virtual void Load(const std::string& name);
     virtual void CalcSize();

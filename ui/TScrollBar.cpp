@@ -126,7 +126,8 @@ void TScrollBar::Manage() {
     if (m.mb == 0) SliderSelected = 0;
     if (SliderSelected) {
         int pos = static_cast<int>(along - start - SliderOffset);
-        SliderPosition = std::clamp(pos, 0, Track());
+        // With nothing to scroll (ValueMax 0) the thumb stays at the start.
+        SliderPosition = std::clamp(pos, 0, ValueMax == 0 ? 0 : Track());
         ValueCalc();
         DisableButtons();
     } else if (m.mb != 0 && over) {

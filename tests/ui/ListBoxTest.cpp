@@ -306,3 +306,24 @@ TEST(ListBox, KillReleasesItsParts) {
     lb->Draw();
     EXPECT_EQ(lb->Index, -1);
 }
+
+TEST(ListBox, AScrollBarMovesTheWindowAndFollowsTheSelection) {
+    UiWorld w;
+    auto lb = MakeList(w, 12, 5);
+    UiWorld::WritePng((w.dir / "graphics" / "thumb.png").string(), 20, 30);
+    auto thumb = TGameImage::Create((w.dir / "graphics" / "thumb.png").string(), -1, 0);
+    // 7 window positions (0..7) over 140 pixels of travel: 20 pixels each.
+    lb->ScrollBar = TScrollBar::Create(thumb, 170, 7, 310, 50, 1);
+    lb->SetIndex(9);
+    EXPECT_EQ(lb->TopIndex, 5);
+    EXPECT_EQ(lb->ScrollBar->SliderPosition, 100);
+    EXPECT_EQ(lb->ScrollBar->Value, 5);
+    // Dragging the thumb to the top shows the first lines; the selection stays.
+    w.Pointer(315, 155, false, true);
+    lb->Manage();
+    w.Pointer(315, 0, false, true);
+    lb->Manage();
+    EXPECT_EQ(lb->TopIndex, 0);
+    EXPECT_EQ(lb->Index, 9);
+    EXPECT_EQ(lb->GetTempLimit(), 5);
+}

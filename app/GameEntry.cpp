@@ -18,6 +18,7 @@
 #include "platform/Random.h"
 #include "ui/GameFonts.h"
 #include "ui/TMousePointer.h"
+#include "ui/UiState.h"
 
 const char* const kProductName = "Dustrunner Solitaire";
 const char* const kSharedSubPath = "Vad Uvovedozi Vavoz/Dustrunner Solitaire";
@@ -143,6 +144,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     int stateId = StateDump::AddProvider(AddCoreState);
     int settingsStateId = StateDump::AddProvider(AddSettingsState);
     int audioStateId = StateDump::AddProvider(AddAudioState);
+    int uiStateId = StateDump::AddProvider(AddUiState);
 
     int exitCode = 0;
     try {
@@ -209,6 +211,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     StateDump::RemoveProvider(settingsStateId);
     ImageBank.reset();
     StateDump::RemoveProvider(audioStateId);
+    StateDump::RemoveProvider(uiStateId);
     SoundBank.reset();
     KillGameFonts();
     p.display().Close();

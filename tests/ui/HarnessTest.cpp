@@ -18,7 +18,6 @@
 #include <fstream>
 #include <map>
 #include <random>
-#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -123,14 +122,16 @@ public:
     std::shared_ptr<YesNoScreen> screen;
 };
 
-// The "key": "value" pairs of a dump file.
+// The "key": "value" pairs of a dump file (one pair a line; the harness writes no escapes in these).
 std::map<std::string, std::string> ReadDump(const fs::path& file) {
     std::map<std::string, std::string> out;
     std::ifstream in(file);
-    const std::regex pair(R"re(^\s*"([^"]*)": "([^"]*)",?$)re");
     for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (std::regex_match(line, m, pair)) out[m[1]] = m[2];
+        auto k0 = line.find('"');
+        auto k1 = line.find("\": \"", k0 + 1);
+        auto v1 = line.rfind('"');
+        if (k0 == std::string::npos || k1 == std::string::npos || v1 <= k1 + 3) continue;
+        out[line.substr(k0 + 1, k1 - k0 - 1)] = line.substr(k1 + 4, v1 - k1 - 4);
     }
     return out;
 }

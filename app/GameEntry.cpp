@@ -19,6 +19,7 @@
 #include "platform/Random.h"
 #include "ui/GameFonts.h"
 #include "ui/TMousePointer.h"
+#include "ui/UiState.h"
 
 const char* const kProductName = "Dustrunner Solitaire";
 const char* const kSharedSubPath = "Vad Uvovedozi Vavoz/Dustrunner Solitaire";
@@ -145,6 +146,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     int settingsStateId = StateDump::AddProvider(AddSettingsState);
     int audioStateId = StateDump::AddProvider(AddAudioState);
     int visualStateId = StateDump::AddProvider(AddVisualState);
+    int uiStateId = StateDump::AddProvider(AddUiState);
 
     int exitCode = 0;
     // Before the display opens, the error routine has shown its message already and the program ends.
@@ -215,6 +217,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     StateDump::RemoveProvider(settingsStateId);
     ImageBank.reset();
     StateDump::RemoveProvider(audioStateId);
+    StateDump::RemoveProvider(uiStateId);
     SoundBank.reset();
     KillGameFonts();
     StateDump::RemoveProvider(visualStateId);

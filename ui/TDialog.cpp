@@ -20,11 +20,37 @@
 #include "ui/TMenu.h"
 #include "ui/TMousePointer.h"
 
+#include <algorithm>
+
 namespace {
 platform::Display& Gfx() {
     return platform::Services().display();
 }
+
+// Open dialogs register here so that the state dump can list them.
+std::vector<TDialog*>& OpenList() {
+    static std::vector<TDialog*> open;
+    return open;
+}
 } // namespace
+
+TDialog::~TDialog() {
+    Unregister(this);
+}
+
+std::vector<TDialog*> TDialog::OpenDialogs() {
+    return OpenList();
+}
+
+void TDialog::Register(TDialog* d) {
+    auto& open = OpenList();
+    if (std::find(open.begin(), open.end(), d) == open.end()) open.push_back(d);
+}
+
+void TDialog::Unregister(TDialog* d) {
+    auto& open = OpenList();
+    open.erase(std::remove(open.begin(), open.end(), d), open.end());
+}
 
 void TDialog::PlayOnPool(const std::shared_ptr<TGameSound>& sound) {
     if (sound && Game && Game->Channels) Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0.0f);
@@ -71,6 +97,7 @@ void TDialog::Start() {
     OldIgnoreEscapeKey = Game->IgnoreEscapeKey;
     Game->IgnoreEscapeKey = 1;
     Active = 1;
+    Register(this);
     if (Slide == 5) Slide = platform::Rng().Int(1, 4);
     CalcOffset();
 }
@@ -303,6 +330,7 @@ int TDialog::Close(int result) {
 
 void TDialog::Finalise() {
     Active = 0;
+    Unregister(this);
     if (ReenableEscapeKey) Game->IgnoreEscapeKey = OldIgnoreEscapeKey;
     CloseResult = CloseResultTemp;
 }
@@ -320,6 +348,7 @@ bool TDialog::ManageKindStart(int& result) {
 }
 
 void TDialog::Kill() {
+    Unregister(this);
     if (Caption) Caption->Kill();
     if (Menu) Menu->Kill();
     Menu.reset();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class ImageFont;
@@ -62,7 +63,10 @@ public:
     float Alpha = 1.0f;
     std::shared_ptr<TGameSound> ActivateSound, SlideInSound, SlideOutSound;
 
-    virtual ~TDialog() = default;
+    virtual ~TDialog();
+
+    // The dialogs that are open now (started and not yet closed, killed or destroyed), oldest first.
+    static std::vector<TDialog*> OpenDialogs();
 
     virtual void Init(const std::string& caption, const std::shared_ptr<TGameImage>& background, int width,
                       int height, int px, int py);
@@ -94,4 +98,7 @@ protected:
     // Returns true with *result set when the kind must return at once.
     bool ManageKindStart(int& result);
     void PlayOnPool(const std::shared_ptr<TGameSound>& sound);
+    // Entering and leaving the list of open dialogs.
+    static void Register(TDialog* d);
+    static void Unregister(TDialog* d);
 };

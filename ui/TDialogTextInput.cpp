@@ -171,7 +171,9 @@ int TDialogTextInput::ProcessOKClickedFunc() {
     if (!OKClickedFunc) return 1;
     int r = OKClickedFunc(*this);
     if (r > 0) return r;
+    // Refused: the dialog stays open.
     Active = 1;
+    Register(this);
     return 0;
 }
 

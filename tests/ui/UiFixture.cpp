@@ -105,7 +105,11 @@ void UiWorld::MakeButton(const std::string& name, int w, int h, bool down, bool 
 }
 
 void UiWorld::MakeSound(const std::string& name) {
-    std::ofstream out(dir / "sound" / (name + ".wav"), std::ios::binary);
+    WriteWav((dir / "sound" / (name + ".wav")).string());
+}
+
+void UiWorld::WriteWav(const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
     auto put32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; i++)
             out.put(static_cast<char>((v >> (8 * i)) & 0xff));

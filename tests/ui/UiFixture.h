@@ -34,6 +34,8 @@ public:
     std::shared_ptr<TBitmapFont> LoadBitmapFont();
     // name.png, nameMO.png (and _down, _disabled when asked) in the menu folder.
     void MakeButton(const std::string& name, int w, int h, bool down = false, bool disabled = false);
+    // A short WAV file at path.
+    static void WriteWav(const std::string& path);
     // A short WAV file in the sound folder.
     void MakeSound(const std::string& name);
     // The two menu sounds.

@@ -9,6 +9,7 @@
 #include "platform/FileAccess.h"
 #include "platform/Image.h"
 #include "platform/Platform.h"
+#include "ui/TButton.h"
 #include "ui/TMousePointer.h"
 
 #include <vector>
@@ -82,16 +83,36 @@ void TLoadingScreen::DrawLoading(int) {
                              static_cast<float>(LoadingY), 0);
 }
 
+void TLoadingScreen::SetClickHereButton(const std::string& name, const std::string& mouseOverImage,
+                                        const std::string& mouseOverSound, const std::string& clickSound,
+                                        int y) {
+    ClickHereButton = std::make_shared<TButton>();
+    ClickHereButton->Load(name, mouseOverImage, mouseOverSound, clickSound, 0, 0, 1);
+    ClickHereButton->CentreX(static_cast<float>(y));
+    ClickHereButton->OKButton = 1;
+}
+
 void TLoadingScreen::Draw() {
     TScreen::Draw();
-    // Without a click-here button the bar stays drawn, full, until the screen fades out.
-    if (LoadingBar) LoadingBar->Draw();
-    platform::Services().display().SetBlend(platform::Blend::Alpha);
-    if (!Finished) DrawLoading(0);
+    if (!Finished || !ClickHereButton) {
+        // Without a click-here button the bar stays drawn, full, until the screen fades out.
+        if (LoadingBar) LoadingBar->Draw();
+        platform::Services().display().SetBlend(platform::Blend::Alpha);
+        if (!Finished) DrawLoading(0);
+    } else {
+        if (LoadingBar && LoadingBar->FinalImage) LoadingBar->Draw();
+        ClickHereButton->Draw();
+    }
     if (CustomDrawFunction) CustomDrawFunction();
 }
 
 void TLoadingScreen::Logic() {
+    if (ClickHereButton) {
+        int clicks = Game->Mouse->GetMh(0);
+        ClickHereButton->Manage();
+        if (!ClickHereButton->Clicked && clicks == 0) return;
+        if (!ClickHereButton->Clicked) ClickHereButton->PlayClick();
+    }
     // Leaving: a 500 ms fade-out with the music left alone and the screen's logic frozen.
     Game->GameFade->Init(static_cast<float>(DefaultFadeLength), 1, nullptr, 0, 0);
     Game->DestinationTScreen = Destination;
@@ -101,5 +122,7 @@ void TLoadingScreen::Kill() {
     TScreen::Kill();
     LoadingBar.reset();
     LoadingTextImage2.reset();
+    if (ClickHereButton) ClickHereButton->Kill();
+    ClickHereButton.reset();
     if (CustomKillFunction) CustomKillFunction();
 }

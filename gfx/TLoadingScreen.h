@@ -8,6 +8,7 @@
 
 class TGameImage;
 class TLoadingBar;
+class TButton;
 
 // The screen shown while the shared assets load: a background, a caption and a progress bar that the
 // asset loader advances through Game->MoveBar() after every item. When the bar is full the screen fades
@@ -15,6 +16,7 @@ class TLoadingBar;
 class TLoadingScreen : public TScreen {
 public:
     std::shared_ptr<TLoadingBar> LoadingBar;
+    std::shared_ptr<TButton> ClickHereButton;
     int Finished = 0;
     std::shared_ptr<TGameImage> LoadingTextImage;
     int LoadingX = 0, LoadingY = 0;
@@ -33,6 +35,10 @@ public:
     virtual void SpecialLoad(const std::string& background, const std::string& bar,
                              const std::string& caption);
     virtual void SetSteps(int steps);
+    // A button (picture, mouse-over picture, mouse-over sound, click sound) shown on the full bar at y;
+    // the screen then waits for a click before it leaves.
+    virtual void SetClickHereButton(const std::string& name, const std::string& mouseOverImage,
+                                    const std::string& mouseOverSound, const std::string& clickSound, int y);
     virtual void DrawLoading(int flag);
     virtual void Progress();
 };

@@ -4,6 +4,7 @@
 #include "gfx/TLoadingBar.h"
 #include "gfx/TLoadingScreen.h"
 #include "platform/ImageCodec.h"
+#include "ui/TButton.h"
 
 #include <cmath>
 #include <filesystem>
@@ -136,6 +137,35 @@ TEST_F(Loading, TheScreenLoadsItsPicturesMovesTheBarAndLeavesWithAFade) {
     RunFor(700);
     EXPECT_EQ(Game->CurrentTScreen, next);
     EXPECT_EQ(screen->LoadingBar, nullptr); // killed
+}
+
+TEST_F(Loading, WithAClickHereButtonTheFullBarWaitsForAClickAnywhere) {
+    Picture("loadbg.png", 800, 600, 10, 10, 10);
+    Picture("bar.png", 200, 10, 0, 200, 0);
+    Picture("caption.png", 100, 20, 255, 255, 255);
+    Picture("clickhere.png", 120, 40, 200, 30, 30);
+    Picture("clickhereMO.png", 120, 40, 250, 60, 60);
+    auto screen = std::make_shared<TLoadingScreen>();
+    Game->LoadingScreen = screen;
+    screen->SpecialLoad("loadbg.png", "bar.png", "caption.png");
+    screen->SetClickHereButton("clickhere", "clickhereMO", "", "", 500);
+    ASSERT_NE(screen->ClickHereButton, nullptr);
+    EXPECT_EQ(screen->ClickHereButton->OKButton, 1);
+    EXPECT_FLOAT_EQ(screen->ClickHereButton->x, 340.0f);
+    screen->SetSteps(1);
+    Game->MoveBar();
+    ASSERT_EQ(screen->Finished, 1);
+    auto f = Frame();
+    EXPECT_EQ(f.At(400, 510)[0], 200) << "the button shows on the full bar";
+
+    screen->Destination = std::make_shared<TTestScreen>("next", false);
+    StartScreen(screen);
+    RunFor(300);
+    EXPECT_EQ(Game->GameFade->Active, 0) << "no click yet: the screen waits";
+    Click(30, 30); // not on the button
+    RunFor(10);
+    EXPECT_EQ(Game->GameFade->Active, 1);
+    EXPECT_EQ(Game->DestinationTScreen, screen->Destination);
 }
 
 TEST_F(Loading, AMissingBarPictureIsFatal) {

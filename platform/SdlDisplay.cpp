@@ -145,6 +145,9 @@ bool SdlDisplay::EnsureWindow(int width, int height) {
         if (!renderer_)
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) return false;
+        SDL_RendererInfo info;
+        softwareRenderer_ =
+            SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalW_,
                                     logicalH_);
         if (!target_) return false;
@@ -444,6 +447,27 @@ void SdlDisplay::DrawTexture(const Texture& tex, int sx, int sy, int sw, int sh,
     SDL_FRect dst{x - hxs, y - hys, sw * ax, sh * ay};
     if (rotation_ == 0.0f && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer_, t.tex, &src, &dst);
+    } else if (softwareRenderer_ && rotation_ != 0.0f) {
+        // The software renderer turns a picture by building a rotated copy of it first; two textured
+        // triangles draw the same quad several times faster.
+        float rad = rotation_ * static_cast<float>(M_PI) / 180.0f;
+        float c = std::cos(rad), s = std::sin(rad);
+        float u0 = static_cast<float>(sx) / t.w, u1 = static_cast<float>(sx + sw) / t.w;
+        float v0 = static_cast<float>(sy) / t.h, v1 = static_cast<float>(sy + sh) / t.h;
+        if (flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+        if (flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+        SDL_Color col{static_cast<Uint8>(r_), static_cast<Uint8>(g_), static_cast<Uint8>(b_),
+                      blend_ == Blend::Solid ? Uint8(255) : ToByte(alpha_)};
+        const float left = -hxs, top = -hys, right = left + dst.w, bottom = top + dst.h;
+        auto corner = [&](float px, float py, float u, float v) {
+            return SDL_Vertex{{x + px * c - py * s, y + px * s + py * c}, col, {u, v}};
+        };
+        SDL_Vertex quad[4] = {corner(left, top, u0, v0), corner(right, top, u1, v0),
+                              corner(right, bottom, u1, v1), corner(left, bottom, u0, v1)};
+        static const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetTextureColorMod(t.tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t.tex, 255);
+        SDL_RenderGeometry(renderer_, t.tex, quad, 4, indices, 6);
     } else {
         SDL_FPoint centre{hxs, hys};
         SDL_RenderCopyExF(renderer_, t.tex, &src, &dst, rotation_, &centre,

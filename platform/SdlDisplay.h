@@ -98,6 +98,7 @@ private:
 
     Clock& clock_;
     bool softwareOnly_;
+    bool softwareRenderer_ = false;
     int logicalW_, logicalH_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

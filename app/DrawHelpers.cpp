@@ -4,6 +4,7 @@
 #include "gfx/TGameImage.h"
 #include "gfx/TShadow.h"
 #include "platform/Image.h"
+#include "platform/ImageFont.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -44,23 +45,23 @@ void ClearScreenAndFlip(int r, int g, int b) {
 
 void DrawTextShadowed(float x, float y, const std::string& text, int centred) {
     auto& d = Gfx();
-    if (centred) x -= d.DefaultTextWidth(text) / 2.0f;
+    if (centred) x -= platform::ImageFont::TextWidth(text) / 2.0f;
     auto blend = d.GetBlend();
     int r, g, b;
     d.GetColor(r, g, b);
     d.SetBlend(platform::Blend::Alpha);
     d.SetColor(0, 0, 0);
     d.SetAlpha(TextShadowAlpha * TextAlpha);
-    d.DrawDefaultText(text, x + TextShadowX, y + TextShadowY);
+    platform::ImageFont::DrawText(text, x + TextShadowX, y + TextShadowY);
     d.SetColor(r, g, b);
     d.SetAlpha(TextAlpha);
-    d.DrawDefaultText(text, x, y);
+    platform::ImageFont::DrawText(text, x, y);
     d.SetBlend(blend);
 }
 
 void DrawLinesShadowed(float x, float y, const std::vector<std::string>& lines, int centred,
                        float lineHeight) {
-    float step = lineHeight != 0 ? lineHeight : static_cast<float>(Gfx().DefaultTextHeight());
+    float step = lineHeight != 0 ? lineHeight : static_cast<float>(platform::ImageFont::TextHeight(""));
     for (const auto& l : lines) {
         DrawTextShadowed(x, y, l, centred);
         y += step;
@@ -75,17 +76,17 @@ void DrawTextAligned(const std::string& text, float x, float y, int shadowed, in
     }
     float sx = 1, sy = 1;
     d.GetScale(sx, sy);
-    float width = static_cast<float>(d.DefaultTextWidth(text));
+    float width = static_cast<float>(platform::ImageFont::TextWidth(text));
     if (align == 1) {
         x -= width * sx / 2.0f;
-        y -= (d.DefaultTextHeight() * sy - d.DefaultTextHeight()) / 2.0f;
+        y -= (platform::ImageFont::TextHeight("") * sy - platform::ImageFont::TextHeight("")) / 2.0f;
     } else if (align == 2) {
         x -= width * sx;
     }
     if (shadowed)
         DrawTextShadowed(x, y, text, 0);
     else
-        d.DrawDefaultText(text, x, y);
+        platform::ImageFont::DrawText(text, x, y);
 }
 
 void DrawTextCentredX(const std::string& text, float y, int shadowed, int round) {
@@ -93,8 +94,8 @@ void DrawTextCentredX(const std::string& text, float y, int shadowed, int round)
 }
 
 void DrawTextCentred(const std::string& text, int shadowed, int round) {
-    DrawTextAligned(text, ScreenWidth / 2.0f, (ScreenHeight - Gfx().DefaultTextHeight()) / 2.0f, shadowed, 1,
-                    round);
+    DrawTextAligned(text, ScreenWidth / 2.0f, (ScreenHeight - platform::ImageFont::TextHeight("")) / 2.0f,
+                    shadowed, 1, round);
 }
 
 void SetTextShadow(float x, float y, float alpha) {

@@ -16,6 +16,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "ui/GameFonts.h"
 #include "ui/TMousePointer.h"
 
 const char* const kProductName = "Dustrunner Solitaire";
@@ -165,6 +166,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             ImageBank->SetPath(Game->ImagePath);
             SoundBank = std::make_shared<TSoundBank>();
             SoundBank->SetPath(Game->SoundPath);
+            if (!options.frameworkOnly) LoadGameFonts(Game->DataPrefix + "data/fonts/");
             if (options.beforeDisplay) options.beforeDisplay();
 
             // 11. The guarded region.
@@ -208,6 +210,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     ImageBank.reset();
     StateDump::RemoveProvider(audioStateId);
     SoundBank.reset();
+    KillGameFonts();
     p.display().Close();
     Game = nullptr;
     platform::InstallServices(nullptr);

@@ -23,6 +23,8 @@ struct GameOptions {
     std::function<std::shared_ptr<TScreen>()> firstScreen;
     // Called once the application object exists, before the display opens (tests adjust settings here).
     std::function<void()> beforeDisplay;
+    // Skips the game's own asset loading (fonts), so that framework tests run without a data folder.
+    bool frameworkOnly = false;
 };
 
 // The entry sequence: runs the game on the platform until it ends and returns the exit code.

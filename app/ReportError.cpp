@@ -7,6 +7,7 @@
 #include "app/TDateTime.h"
 #include "app/TextHelpers.h"
 #include "platform/FileAccess.h"
+#include "platform/ImageFont.h"
 #include "platform/Platform.h"
 
 int WriteErrorLog = 1;
@@ -28,10 +29,11 @@ void ShowMessageOnScreen(const std::string& message, int width, int height) {
     d.SetAlpha(1.0f);
     d.SetScale(1, 1);
     d.SetRotation(0);
+    platform::ImageFont::SetCurrent(nullptr); // the default font
     auto lines = WrapLines(SplitLines(message), width - 20);
     float bx = static_cast<float>((ScreenWidth - width) / 2);
     float by = static_cast<float>((ScreenHeight - height) / 2);
-    int lineHeight = d.DefaultTextHeight();
+    int lineHeight = platform::ImageFont::TextHeight("");
     for (;;) {
         in.Update();
         if (AnyKeyHit() || MouseHits() > 0 || in.CloseRequested() || !d.IsOpen()) break;
@@ -43,17 +45,18 @@ void ShowMessageOnScreen(const std::string& message, int width, int height) {
         d.DrawRect(bx, by, static_cast<float>(width), static_cast<float>(height), false);
         float y = by + 10;
         for (const auto& l : lines) {
-            float x = static_cast<float>((ScreenWidth - d.DefaultTextWidth(l)) / 2);
+            float x = static_cast<float>((ScreenWidth - platform::ImageFont::TextWidth(l)) / 2);
             d.SetColor(0, 0, 0);
-            d.DrawDefaultText(l, x + 1, y + 1);
+            platform::ImageFont::DrawText(l, x + 1, y + 1);
             d.SetColor(0, 220, 220);
-            d.DrawDefaultText(l, x, y);
+            platform::ImageFont::DrawText(l, x, y);
             y += static_cast<float>(lineHeight);
         }
         const std::string press = "<press any key>";
         d.SetColor(0, 220, 0);
-        d.DrawDefaultText(press, static_cast<float>((ScreenWidth - d.DefaultTextWidth(press)) / 2),
-                          by + height - 10 - lineHeight);
+        platform::ImageFont::DrawText(
+            press, static_cast<float>((ScreenWidth - platform::ImageFont::TextWidth(press)) / 2),
+            by + height - 10 - lineHeight);
         d.Present(1);
     }
     d.SetColor(255, 255, 255);

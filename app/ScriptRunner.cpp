@@ -153,6 +153,7 @@ int ScriptRunner::Run(const HarnessOptions& options) {
     go.seed = options.seed;
     go.firstScreen = options.firstScreen;
     go.beforeDisplay = options.beforeDisplay;
+    go.frameworkOnly = options.frameworkOnly;
     int code = RunGame(*p, go);
     p->sdlDisplay().SetPresentHook(nullptr);
     fs::current_path(oldCwd, ec);

@@ -17,6 +17,8 @@ struct HarnessOptions {
     bool noSplash = false;
     std::function<std::shared_ptr<TScreen>()> firstScreen;
     std::function<void()> beforeDisplay;
+    // Runs the framework without the game's own assets (fonts); for framework tests without a data folder.
+    bool frameworkOnly = false;
 };
 
 // Drives the real game headless from a script, one command per line, on a test clock: every presented

@@ -1,5 +1,6 @@
 #include "app/TGame.h"
 
+#include "app/DrawHelpers.h"
 #include "app/GameError.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
@@ -12,12 +13,14 @@
 #include "gfx/TGameFade.h"
 #include "gfx/TGameImage.h"
 #include "gfx/TSprite.h"
-#include "platform/FileAccess.h"
 #include "platform/AudioChannel.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageCodec.h"
+#include "platform/ImageFont.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "ui/TMousePointer.h"
+#include "ui/TTextCursor.h"
 
 #include <cmath>
 
@@ -490,6 +493,7 @@ void TGame::DebugPrint() {
         d.SetColor(255, 255, 255);
         d.SetAlpha(1.0f);
     }
+    platform::ImageFont::SetCurrent(nullptr); // the default font
     FPS.Calc();
     auto onOff = [](int v) { return v ? std::string("on") : std::string("off"); };
     std::uint64_t total = 0, avail = 0;
@@ -532,15 +536,14 @@ void TGame::DebugPrint() {
         "GP Y    " + std::to_string(gpY),
     };
     int count = GraphicPlacement == 1 ? 29 : 27;
-    float y = static_cast<float>(DebugDisplayY);
-    for (int i = 0; i < count; i++, y += 12) {
-        if (DebugShadow) {
-            d.SetColor(0, 0, 0);
-            d.DrawDefaultText(lineText[i], DebugDisplayX + 1.0f, y + 1.0f);
-            d.SetColor(255, 255, 255);
-        }
-        d.DrawDefaultText(lineText[i], static_cast<float>(DebugDisplayX), y);
+    TTextCursor cursor;
+    cursor.Init(DebugDisplayX, DebugDisplayY, 12);
+    if (DebugShadow == 1) {
+        cursor.Shadow = 1;
+        SetTextShadow(1.0f, 1.0f, 1.0f);
     }
+    for (int i = 0; i < count; i++)
+        cursor.OutputNL(lineText[i]);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "gfx/TSprite.h"
 #include "platform/Image.h"
 #include "platform/Platform.h"
+#include "ui/TMenu.h"
 #include "ui/TMousePointer.h"
 
 void TScreen::ImageLoad(const std::string& file, int flags) {
@@ -40,6 +41,7 @@ void TScreen::Start() {
 
 void TScreen::CoreStart() {
     Game->CurrentTScreen = shared_from_this();
+    if (Menu) Menu->ManageNoSound();
     FlushKeysAndMouse();
     Game->Mouse->ClearButtons();
     Game->FixedRateLogic.Init();
@@ -48,10 +50,13 @@ void TScreen::CoreStart() {
 void TScreen::Kill() {
     Image.reset();
     Header.reset();
+    if (Menu) Menu->Kill();
     Menu.reset();
 }
 
-void TScreen::Logic() {}
+void TScreen::Logic() {
+    if (Menu) Menu->Manage();
+}
 
 void TScreen::Draw() {
     auto& d = platform::Services().display();
@@ -63,6 +68,7 @@ void TScreen::Draw() {
         d.SetBlend(platform::Blend::Alpha);
         Header->Draw();
     }
+    if (Menu) Menu->Draw(0, 0);
 }
 
 int TScreen::SetEscDestination() {

@@ -1,5 +1,6 @@
 #include "app/TextHelpers.h"
 
+#include "platform/ImageFont.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 std::vector<std::string> WrapLines(const std::vector<std::string>& lines, int width,
                                    const TextWidthFunc& measure) {
     TextWidthFunc m = measure;
-    if (!m) m = [](const std::string& s) { return platform::Services().display().DefaultTextWidth(s); };
+    if (!m) m = [](const std::string& s) { return platform::ImageFont::TextWidth(s); };
     std::vector<std::string> out;
     for (const auto& original : lines) {
         if (original.empty()) {
@@ -138,4 +139,48 @@ int IndexOfText(const std::vector<std::string>& list, const std::string& text) {
 std::string EnsureSlash(const std::string& path) {
     if (!path.empty() && (path.back() == '/' || path.back() == '\\')) return path;
     return path + "/";
+}
+
+std::vector<char32_t> DecodeUtf8(const std::string& s) {
+    std::vector<char32_t> out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool ok = len > 0 && i + len <= s.size();
+        char32_t cp = ok ? (len == 1 ? c : c & (0x7F >> len)) : c;
+        for (int k = 1; ok && k < len; k++) {
+            unsigned char n = static_cast<unsigned char>(s[i + k]);
+            if ((n & 0xC0) != 0x80) ok = false;
+            cp = (cp << 6) | (n & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(c);
+            i++;
+        } else {
+            out.push_back(cp);
+            i += len;
+        }
+    }
+    return out;
+}
+
+std::string EncodeUtf8(char32_t cp) {
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | ((cp >> 18) & 0x07));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
 }

@@ -22,3 +22,7 @@ std::vector<std::string> WrapLines(const std::vector<std::string>& lines, int wi
 std::string FormatNumber(double value, int decimals, int group, int width);
 int IndexOfText(const std::vector<std::string>& list, const std::string& text);
 std::string EnsureSlash(const std::string& path);
+
+// Code points of a UTF-8 text; a byte that does not start a valid sequence stands for itself.
+std::vector<char32_t> DecodeUtf8(const std::string& text);
+std::string EncodeUtf8(char32_t codepoint);

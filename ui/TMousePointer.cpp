@@ -2,7 +2,31 @@
 
 #include "app/Globals.h"
 #include "app/TGame.h"
+#include "gfx/TGameImage.h"
+#include "platform/Image.h"
 #include "platform/Platform.h"
+
+void TMousePointer::Load(const std::string& name) {
+    Image = std::make_shared<TGameImage>();
+    Image->Load((Game ? Game->ImagePath : std::string()) + name + Ext, -1, 0);
+    if (Image->image) Image->image->SetHandle(static_cast<float>(offsetx), static_cast<float>(offsety));
+    CalcSize();
+}
+
+void TMousePointer::CalcSize() {
+    w = Image ? Image->w : 0;
+    h = Image ? Image->h : 0;
+}
+
+void TMousePointer::Update() {
+    if (!platform::HasServices()) return;
+    auto& in = platform::Services().input();
+    x = in.CursorX();
+    y = in.CursorY();
+    h1 = in.MouseHits();
+    h2 = h3 = 0;
+    CalcButtonTotals();
+}
 
 void TMousePointer::UpdateCoords() {
     if (!platform::HasServices()) return;
@@ -45,5 +69,15 @@ void TMousePointer::Draw() {
     if (!Active) return;
     auto& d = platform::Services().display();
     d.SetBlend(platform::Blend::Alpha);
-    if (!Image) d.Plot(static_cast<float>(x), static_cast<float>(y));
+    // The trail's particles are drawn by the particle system.
+    if (Image2 && Image2->image) {
+        d.SetScale(Image2Scale, Image2Scale);
+        Image2->image->Draw(d, static_cast<float>(x + Image2xoff), static_cast<float>(y + Image2yoff),
+                            Image2Frame);
+        d.SetScale(1, 1);
+    }
+    if (Image && Image->image)
+        Image->image->Draw(d, static_cast<float>(x), static_cast<float>(y), 0);
+    else
+        d.Plot(static_cast<float>(x), static_cast<float>(y));
 }

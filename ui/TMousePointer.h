@@ -33,7 +33,13 @@ public:
     int SparkleLength = 15;
 
     virtual void On() { Active = 1; }
+    // The trail's particles belong to the particle system; switching off leaves them to it.
     virtual void Off() { Active = 0; }
+    // Image from the image folder + name + Ext with its handle at (offsetx, offsety); fatal when missing.
+    virtual void Load(const std::string& name);
+    virtual void CalcSize();
+    // Reads the platform's polled mouse: position and the clicks counted since the last read.
+    virtual void Update();
     virtual void UpdateCoords();
     virtual int Manage();
     virtual void ClearButtons();

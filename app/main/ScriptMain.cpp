@@ -12,7 +12,8 @@ namespace {
 void Usage() {
     std::fprintf(
         stderr,
-        "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--script FILE]\n"
+        "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--framework-only]\n"
+        "                         [--script FILE]\n"
         "Runs the game headless from a script (standard input when no --script is given).\n");
 }
 } // namespace
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
             options.seed = static_cast<unsigned>(std::strtoul(s.c_str(), nullptr, 10));
         } else if (a == "--no-splash") {
             options.noSplash = true;
+        } else if (a == "--framework-only") {
+            options.frameworkOnly = true;
         } else if (a == "--script") {
             value(script);
         } else {

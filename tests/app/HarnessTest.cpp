@@ -31,6 +31,7 @@ protected:
         char tmpl[] = "/tmp/dustrunner-harness-XXXXXX";
         dir_ = mkdtemp(tmpl);
         options_.home = dir_ + "/home";
+        options_.frameworkOnly = true;
         red_ = std::make_shared<TColourScreen>("red", 200, 30, 30);
         blue_ = std::make_shared<TColourScreen>("blue", 30, 30, 200);
         red_->escTarget = blue_;

@@ -38,8 +38,9 @@ protected:
         std::string file = root + "/script.txt";
         std::ofstream(file) << script;
         std::string cmd = std::string("\"") + DUSTRUNNER_SCRIPT_PROGRAM + "\" --data \"" + root +
-                          "/game/data\" --home \"" + root + "/home\" --no-splash --script \"" + file +
-                          "\" 2>\"" + root + "/stderr.txt\"";
+                          "/game/data\" --home \"" + root +
+                          "/home\" --no-splash --framework-only --script \"" + file + "\" 2>\"" + root +
+                          "/stderr.txt\"";
         ScriptResult r;
         int status = std::system(cmd.c_str());
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,0 +1,7 @@
+#include "ui/TValue.h"
+
+#include <iostream>
+
+void TValue::PrintValue() const {
+    std::clog << name << "=" << value << "\n";
+}

@@ -344,5 +344,3 @@ void TGame::StopFadeChannel2(TGameFade& fade) {
         fade.Channel2->Channel->Stop();
     }
 }
-
-void TGame::SaveCurrentProfile() {}

@@ -97,6 +97,15 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     return ok;
 }
 
+std::vector<std::string> ListFolder(const std::string& path) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    std::string folder = path.empty() ? "." : R(path);
+    for (fs::directory_iterator d(folder, ec), end; !ec && d != end; d.increment(ec))
+        names.push_back(d->path().filename().string());
+    return names;
+}
+
 std::string CurrentFolder() {
     std::error_code ec;
     std::string cwd = fs::current_path(ec).string();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The game's access to files and folders. Every path is matched without regard to letter case
 // (PathResolver) before it is used.
@@ -20,6 +21,9 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes);
 // Replaces a file as one step: the bytes go to a temporary file in the same folder, which is flushed
 // to disk and then renamed over the target. A failure leaves the old file untouched.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+// The names of a folder's entries (files and folders; never "." or "..") in the order in which the
+// file system lists them; empty when the folder cannot be read.
+std::vector<std::string> ListFolder(const std::string& path);
 // The current working folder with a trailing '/'.
 std::string CurrentFolder();
 // Checks that the folder can be used by its owner. Access for other users of the machine is never added:

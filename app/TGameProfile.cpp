@@ -1,0 +1,8 @@
+#include "app/TGame.h"
+
+#include "players/TProfile.h"
+
+// Called when the program ends on the card game screen (a close request or the quit key).
+void TGame::SaveCurrentProfile() {
+    if (CurrentProfile) CurrentProfile->Save();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// A profile's name is the stem of its file in the profile folder. Names are typed through the text input,
+// which keeps out the characters that cannot stand in a file name, but a name can also come from the
+// settings file or from a file someone copied into the folder. Every place that turns a name into a path
+// checks it first, so that no name reaches outside the profile folder.
+
+// The longest name, in characters; the same limit as the name prompt's input.
+constexpr int MaxProfileNameLength = 10;
+
+// Shown when a name is refused.
+extern const std::string ProfileNameMessage;
+
+// 1 when the name is a plain file stem: not empty, at most MaxProfileNameLength characters, no "/" or "\",
+// no control character, not starting with "." (which also rules out "." and ".."). Otherwise -1 with
+// message = ProfileNameMessage; message is "" when the name is accepted.
+int CheckProfileName(const std::string& name, std::string& message);
+bool IsPlainProfileName(const std::string& name);
+
+// The profile folder + name + ".dat". Only for names that passed the check.
+std::string ProfileFilePath(const std::string& name);

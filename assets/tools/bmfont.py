@@ -51,17 +51,17 @@ def build(name, stem, workdir):
     from fontTools.pens.svgPathPen import SVGPathPen
     from fontTools.ttLib import TTFont
 
-    spec = FONTS[name]
-    path = os.path.join(os.environ["DR_FONT_DIR"], spec["face"] + ".ttf")
+    style = FONTS[name]
+    path = os.path.join(os.environ["DR_FONT_DIR"], style["face"] + ".ttf")
     font = TTFont(path)
     upm = font["head"].unitsPerEm
     asc = font["hhea"].ascent
     cmap = font.getBestCmap()
     gs = font.getGlyphSet()
     hmtx = font["hmtx"]
-    size = spec["size"]
+    size = style["size"]
     k = size / upm
-    pad = int(math.ceil(spec["outline"])) + 1
+    pad = int(math.ceil(style["outline"])) + 1
     codes = [c for c in range(32, 256) if c in cmap and not (127 <= c < 160)]
     extras = [c for c in EXTRA_CODES if c in cmap][:MAX_EXTRA]
     glyphs = []
@@ -108,7 +108,7 @@ def build(name, stem, workdir):
     th = max(th, 64)
     # SVG of the atlas
     parts = []
-    sw = spec["outline"] * 2 / k
+    sw = style["outline"] * 2 / k
     for g in glyphs:
         if not g["d"]:
             continue

@@ -174,9 +174,9 @@ def build_font(item, out_dir, work):
         import bmfont
 
         stem = os.path.splitext(out)[0]
-        spec = bmfont.FONTS[name]
-        digest = hashlib.sha1(repr(spec).encode() + file_hash(
-            os.path.join(fonts, spec["face"] + ".ttf"), os.path.join(HERE, "bmfont.py")).encode()).hexdigest()
+        style = bmfont.FONTS[name]
+        digest = hashlib.sha1(repr(style).encode() + file_hash(
+            os.path.join(fonts, style["face"] + ".ttf"), os.path.join(HERE, "bmfont.py")).encode()).hexdigest()
         ok, sp = stamp_ok(work, "fonts/" + name + ".pair", digest, [stem + ".png", stem + ".fnt"])
         if ok:
             return item.path, False

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/SdlDisplay.h"
 #include "platform/TestClock.h"
+#include "platform/Utf8.h"
 
 #include <cmath>
 #include <cstdio>
@@ -52,20 +53,6 @@ void Inject(platform::Event::Type type, int data, int x = 0, int y = 0) {
     platform::Services().input().Inject(e);
 }
 
-std::vector<int> DecodeUtf8(const std::string& s) {
-    std::vector<int> out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = s[i];
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        int cp = len == 1 ? c : c & (0x7F >> len);
-        int k = 1;
-        for (; k < len && i + k < s.size(); k++)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += k;
-    }
-    return out;
-}
 } // namespace
 
 bool ReadScriptLines(const std::string& file, std::vector<std::string>& lines, std::string* error) {
@@ -249,8 +236,8 @@ bool ScriptRunner::Execute(const Command& c) {
         return true;
     }
     if (cmd == "text") {
-        for (int cp : DecodeUtf8(c.rest))
-            Inject(T::KeyChar, cp);
+        for (char32_t cp : platform::DecodeUtf8(c.rest))
+            Inject(T::KeyChar, static_cast<int>(cp));
         return true;
     }
     if (cmd == "focus") {

@@ -10,6 +10,7 @@
 #include "app/TExitScreen.h"
 #include "app/TIniFile.h"
 #include "app/TScreen.h"
+#include "app/TextHelpers.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TGameImage.h"
 #include "gfx/TLoadingScreen.h"
@@ -30,11 +31,6 @@ platform::Display& Gfx() {
     return platform::Services().display();
 }
 } // namespace
-
-std::string WithTrailingSlash(const std::string& path) {
-    if (!path.empty() && (path.back() == '/' || path.back() == '\\')) return path;
-    return path + "/";
-}
 
 TGame::TGame()
     : Ini(std::make_shared<TIniFile>()), ExitScreen(std::make_shared<TExitScreen>()),
@@ -383,7 +379,7 @@ void TGame::SetDefaultPaths() {
 }
 
 void TGame::SetSubPath(const std::string& path) {
-    SubPath = path.empty() ? "" : WithTrailingSlash(path);
+    SubPath = path.empty() ? "" : EnsureSlash(path);
     if (UseCorrectPath == 1) {
         SubPath = platform::Services().system().DataHome() + SubPath;
         ApplySubPath();
@@ -401,28 +397,28 @@ void TGame::ApplySubPath() {
 }
 
 void TGame::SetImagePath(const std::string& p) {
-    ImagePath = WithTrailingSlash(p);
+    ImagePath = EnsureSlash(p);
 }
 void TGame::SetSoundPath(const std::string& p) {
-    SoundPath = WithTrailingSlash(p);
+    SoundPath = EnsureSlash(p);
 }
 void TGame::SetMusicPath(const std::string& p) {
-    MusicPath = WithTrailingSlash(p);
+    MusicPath = EnsureSlash(p);
 }
 void TGame::SetSpeechPath(const std::string& p) {
-    SpeechPath = WithTrailingSlash(p);
+    SpeechPath = EnsureSlash(p);
 }
 void TGame::SetMenuPath(const std::string& p) {
-    MenuPath = WithTrailingSlash(p);
+    MenuPath = EnsureSlash(p);
 }
 void TGame::SetProfilePath(const std::string& p) {
-    ProfilePath = WithTrailingSlash(p);
+    ProfilePath = EnsureSlash(p);
 }
 void TGame::SetTextPath(const std::string& p) {
-    TextPath = WithTrailingSlash(p);
+    TextPath = EnsureSlash(p);
 }
 void TGame::SetLevelsPath(const std::string& p) {
-    LevelsPath = WithTrailingSlash(p);
+    LevelsPath = EnsureSlash(p);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -251,6 +251,3 @@ private:
     void ReplaceChannel(Channel& channel);
     void SetNormalPriority();
 };
-
-// Path with a trailing '/' unless it already ends in '/' or '\'.
-std::string WithTrailingSlash(const std::string& path);

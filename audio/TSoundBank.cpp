@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/ReportError.h"
 #include "app/TGame.h"
+#include "app/TextHelpers.h"
 #include "audio/TGameSound.h"
 
 #include <cctype>
@@ -19,7 +20,7 @@ std::string Upper(std::string s) {
 } // namespace
 
 void TSoundBank::SetPath(const std::string& path) {
-    Path = WithTrailingSlash(path);
+    Path = EnsureSlash(path);
 }
 
 std::shared_ptr<TGameSound> TSoundBank::Load(const std::string& file, float pitch, float volume,

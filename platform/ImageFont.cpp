@@ -3,6 +3,7 @@
 #include "platform/Display.h"
 #include "platform/FontFace.h"
 #include "platform/Platform.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,35 +16,6 @@ std::shared_ptr<ImageFont>& CurrentFont() {
     return font;
 }
 
-// UTF-8 to code points; a malformed byte stands for itself.
-std::vector<char32_t> Decode(const std::string& s) {
-    std::vector<char32_t> out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) {
-            out.push_back(c);
-            i++;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : c & (0x7F >> len);
-        bool ok = true;
-        for (int k = 1; k < len; k++) {
-            unsigned char n = static_cast<unsigned char>(s[i + k]);
-            if ((n & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (n & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(c);
-            i++;
-            continue;
-        }
-        out.push_back(cp);
-        i += len;
-    }
-    return out;
-}
 } // namespace
 
 ImageFont::~ImageFont() = default;
@@ -111,7 +83,7 @@ int ImageFont::Width(const std::string& utf8) const {
     auto* self = const_cast<ImageFont*>(this); // glyphs are added on demand
     int w = 0;
     char32_t prev = 0;
-    for (char32_t cp : Decode(utf8)) {
+    for (char32_t cp : DecodeUtf8(utf8)) {
         const Glyph* g = self->Find(cp);
         if (!g) continue;
         if (prev) w += face_->Kerning(prev, cp);
@@ -122,7 +94,7 @@ int ImageFont::Width(const std::string& utf8) const {
 }
 
 void ImageFont::Draw(Display& d, const std::string& utf8, float x, float y) {
-    auto text = Decode(utf8);
+    auto text = DecodeUtf8(utf8);
     for (char32_t cp : text)
         Find(cp);
     if (dirty_ || !texture_ || owner_ != &d) {

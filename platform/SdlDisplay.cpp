@@ -1,6 +1,7 @@
 #include "platform/SdlDisplay.h"
 
 #include "platform/FontFace.h"
+#include "platform/Utf8.h"
 
 #include <SDL.h>
 
@@ -41,26 +42,6 @@ SDL_BlendMode ToSdl(Blend b) {
 
 Uint8 ToByte(float a) {
     return static_cast<Uint8>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-// Decodes UTF-8 into code points; malformed bytes come out as U+FFFD.
-std::vector<char32_t> DecodeUtf8(const std::string& s) {
-    std::vector<char32_t> out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = s[i];
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) {
-            out.push_back(0xFFFD);
-            i++;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (int k = 1; k < len; k++)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += len;
-    }
-    return out;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/KeyCodes.h"
 #include "platform/SdlDisplay.h"
+#include "platform/Utf8.h"
 
 #include <SDL.h>
 
@@ -165,15 +166,7 @@ bool SdlInput::PollSystem(Event& out) {
             break;
         }
         case SDL_TEXTINPUT: {
-            const unsigned char* s = reinterpret_cast<const unsigned char*>(e.text.text);
-            while (*s) {
-                char32_t cp;
-                int len = *s < 0x80 ? 1 : (*s >> 5) == 6 ? 2 : (*s >> 4) == 14 ? 3 : (*s >> 3) == 30 ? 4 : 1;
-                cp = len == 1 ? *s : *s & (0x7F >> len);
-                int k = 1;
-                for (; k < len && s[k]; k++)
-                    cp = (cp << 6) | (s[k] & 0x3F);
-                s += k;
+            for (char32_t cp : DecodeUtf8(e.text.text)) {
                 Event ch;
                 ch.type = Event::Type::KeyChar;
                 ch.data = static_cast<int>(cp);

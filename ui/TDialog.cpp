@@ -181,6 +181,29 @@ void TDialog::MenuPosition() {
     if (Menu) Menu->ManageNoSound();
 }
 
+void TDialog::CalcSizeForCaptionAndMenu(int gap) {
+    TDialog::CalcSize();
+    if (!Background) {
+        h = static_cast<int>((Menu ? Menu->h : 0) + Caption->CalcHeight() + gap + 2 * Border);
+        CalcXY();
+    }
+}
+
+void TDialog::PlaceMenuAtBottom() {
+    CalcAll();
+    if (!Menu) return;
+    Menu->CalcWidth();
+    Menu->CalcHeight();
+    if (MenuOX == 0 && MenuOY == 0) {
+        Menu->SetX(MenuGetCentredX());
+        Menu->SetY(static_cast<float>(y + h - Menu->h - Border));
+    } else {
+        Menu->SetX(static_cast<float>(MenuOX));
+        Menu->SetY(static_cast<float>(MenuOY));
+    }
+    TDialog::MenuPosition();
+}
+
 float TDialog::MenuGetCentredX() {
     return x + (w - (Menu ? Menu->w : 0)) / 2.0f;
 }

@@ -94,6 +94,10 @@ public:
     virtual void Kill();
 
 protected:
+    // The stock kinds' layout: without a background the box is as tall as caption, gap and menu.
+    void CalcSizeForCaptionAndMenu(int gap);
+    // The stock kinds' menu: centred at the bottom of the box, or at (MenuOX, MenuOY) when set.
+    void PlaceMenuAtBottom();
     // Manage of the stock kinds: the closing result once, 0 while inactive or transitioning.
     // Returns true with *result set when the kind must return at once.
     bool ManageKindStart(int& result);

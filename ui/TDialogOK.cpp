@@ -22,26 +22,11 @@ void TDialogOK::MenuCreate() {
 }
 
 void TDialogOK::CalcSize() {
-    TDialog::CalcSize();
-    if (!Background) {
-        h = static_cast<int>((Menu ? Menu->h : 0) + Caption->CalcHeight() + Gap + 2 * Border);
-        CalcXY();
-    }
+    CalcSizeForCaptionAndMenu(Gap);
 }
 
 void TDialogOK::MenuPosition() {
-    CalcAll();
-    if (!Menu) return;
-    Menu->CalcWidth();
-    Menu->CalcHeight();
-    if (MenuOX == 0 && MenuOY == 0) {
-        Menu->SetX(MenuGetCentredX());
-        Menu->SetY(static_cast<float>(y + h - Menu->h - Border));
-    } else {
-        Menu->SetX(static_cast<float>(MenuOX));
-        Menu->SetY(static_cast<float>(MenuOY));
-    }
-    TDialog::MenuPosition();
+    PlaceMenuAtBottom();
 }
 
 int TDialogOK::Manage() {

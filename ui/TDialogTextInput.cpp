@@ -94,18 +94,7 @@ void TDialogTextInput::SetLabelsXY() {
 }
 
 void TDialogTextInput::MenuPosition() {
-    CalcAll();
-    if (!Menu) return;
-    Menu->CalcWidth();
-    Menu->CalcHeight();
-    if (MenuOX == 0 && MenuOY == 0) {
-        Menu->SetX(MenuGetCentredX());
-        Menu->SetY(static_cast<float>(y + h - Menu->h - Border));
-    } else {
-        Menu->SetX(static_cast<float>(MenuOX));
-        Menu->SetY(static_cast<float>(MenuOY));
-    }
-    TDialog::MenuPosition();
+    PlaceMenuAtBottom();
 }
 
 int TDialogTextInput::Manage() {

@@ -50,3 +50,28 @@ TEST(PlatformInput, PolledModeKeepsItsOwnStateAndCountsClicks) {
 }
 
 } // namespace
+
+#include "platform/Utf8.h"
+
+namespace {
+
+TEST(Utf8, DecodesSequencesAndLetsMalformedBytesStandForThemselves) {
+    struct {
+        std::string text;
+        std::u32string codes;
+    } cases[] = {
+        {"Tex", U"Tex"},
+        {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
+        {"\xE2\x82\xAC", U"\u20AC"},
+        {"\xF0\x9F\x90\x8E", U"\U0001F40E"},
+        {"a\xC3", U"a\u00C3"},              // cut short
+        {"\xE2\x28\xA1", U"\u00E2(\u00A1"}, // a bad continuation byte
+        {"\xFF", U"\u00FF"},
+    };
+    for (const auto& c : cases) {
+        auto got = platform::DecodeUtf8(c.text);
+        EXPECT_EQ(std::u32string(got.begin(), got.end()), c.codes) << c.text;
+    }
+}
+
+} // namespace

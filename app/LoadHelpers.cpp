@@ -15,7 +15,7 @@ std::shared_ptr<platform::Image> LoadAnimImageOrFail(const std::string& path, in
                                                      int first, int count, int flags) {
     std::string why;
     auto img = platform::Image::LoadAnim(path, cellWidth, cellHeight, first, count, flags, &why);
-    if (!img) ReportError("Error loading anim bitmap " + path + " (" + why + ")", 1);
+    if (!img) ReportError("Error loading anim bitmap " + path, 1, why);
     return img;
 }
 

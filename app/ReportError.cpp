@@ -14,11 +14,12 @@ int WriteErrorLog = 1;
 std::string ErrorLogPath;
 int ReportMissingAssets = 1;
 
-void WriteErrorLogFile(const std::string& message) {
+void WriteErrorLogFile(const std::string& message, const std::string& detail) {
     TDateTime now;
     now.Set_DateTimeCurrent();
     std::string text = "Date: " + TDateTime::Get_String(now, "DD MMM YYYY") + "\r\n" +
                        "Time: " + TDateTime::Get_String(now, "HH:NN:SS") + "\r\n" + message + "\r\n";
+    if (!detail.empty()) text += detail + "\r\n";
     platform::WriteWholeFile(ErrorLogPath + "ErrorLog.txt", text);
 }
 
@@ -63,7 +64,7 @@ void ShowMessageOnScreen(const std::string& message, int width, int height) {
     FlushKeysAndMouse();
 }
 
-void ReportError(const std::string& message, int fatal) {
+void ReportError(const std::string& message, int fatal, const std::string& logDetail) {
     bool displayOpen = platform::HasServices() && platform::Services().display().IsOpen();
     if (ErrorsOnScreen == 1 && displayOpen) {
         UsePolledInput();
@@ -72,7 +73,7 @@ void ReportError(const std::string& message, int fatal) {
         if (platform::HasServices()) platform::Services().system().MessageBox(kProductName, message);
         throw ReportedError(message);
     }
-    if (WriteErrorLog == 1) WriteErrorLogFile(message);
+    if (WriteErrorLog == 1) WriteErrorLogFile(message, logDetail);
     if (fatal != 0) {
         RecordFatalError(message);
         throw GameExit{0};

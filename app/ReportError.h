@@ -12,9 +12,11 @@ extern int ReportMissingAssets;
 // The error routine. With the display open and ErrorsOnScreen 1 the message is shown on the game screen
 // until a key or button is pressed, written to the error log, and a fatal error then ends the program
 // (without the shutdown routine). Otherwise the message goes to a system message box and is raised as a
-// GameError for the entry sequence.
-void ReportError(const std::string& message, int fatal);
+// GameError for the entry sequence. A non-empty logDetail (the reason behind the message) is written to
+// the error log on a line of its own after the message; it is not shown.
+void ReportError(const std::string& message, int fatal, const std::string& logDetail = "");
 // The on-screen message box; returns when a key or mouse button has been pressed.
 void ShowMessageOnScreen(const std::string& message, int width = 600, int height = 100);
-// Writes the three lines of the error log; a log that cannot be written is skipped.
-void WriteErrorLogFile(const std::string& message);
+// Writes the three lines of the error log (and the detail line when there is one); a log that cannot be
+// written is skipped.
+void WriteErrorLogFile(const std::string& message, const std::string& detail = "");

@@ -54,8 +54,9 @@ void TScreen::Kill() {
     Menu.reset();
 }
 
-void TScreen::Logic() {
+int TScreen::Logic() {
     if (Menu) Menu->Manage();
+    return 0;
 }
 
 void TScreen::Draw() {

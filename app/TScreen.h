@@ -34,7 +34,8 @@ public:
     virtual void CoreStart();
     virtual void PostFadeIn() {}
     virtual void Kill();
-    virtual void Logic();
+    // Once per logic tick. A screen run inside another object (a dialog) returns 1 when it is done.
+    virtual int Logic();
     virtual void Draw();
     virtual int SetEscDestination();
     virtual void SpecificKeys() {}

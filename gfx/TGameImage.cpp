@@ -1,8 +1,8 @@
 #include "gfx/TGameImage.h"
 
 #include "app/IniHelpers.h"
+#include "app/LoadHelpers.h"
 #include "app/NumericHelpers.h"
-#include "app/ReportError.h"
 #include "platform/Image.h"
 #include "platform/Platform.h"
 
@@ -23,8 +23,7 @@ std::shared_ptr<TGameImage> TGameImage::Create(const std::string& path, int flag
 
 void TGameImage::Load(const std::string& path, int flags, int midhandle) {
     name = ImageNameFromPath(path);
-    image = platform::Image::Load(path, flags);
-    if (!image) ReportError("Error loading bitmap " + path, 1);
+    image = LoadImageOrFail(path, flags);
     GetSize();
     MidHandle(midhandle);
 }
@@ -32,9 +31,7 @@ void TGameImage::Load(const std::string& path, int flags, int midhandle) {
 void TGameImage::LoadAnim(const std::string& path, int cellWidth, int cellHeight, int firstCell,
                           int cellCount, int flags, int midhandle) {
     name = ImageNameFromPath(path);
-    std::string why;
-    image = platform::Image::LoadAnim(path, cellWidth, cellHeight, firstCell, cellCount, flags, &why);
-    if (!image) ReportError("Error loading anim bitmap " + path + " (" + why + ")", 1);
+    image = LoadAnimImageOrFail(path, cellWidth, cellHeight, firstCell, cellCount, flags);
     GetSize();
     MidHandle(midhandle);
 }

@@ -1,5 +1,7 @@
 #include "gfx/TGameObjectList.h"
 
+#include "platform/CollisionLayer.h"
+
 #include <cmath>
 
 TGameObjectList::~TGameObjectList() {
@@ -25,4 +27,9 @@ void TGameObjectList::Move() {
 
 void TGameObjectList::Kill() {
     ForEach([](const std::shared_ptr<TGameObject>& o) { o->Kill(); });
+}
+
+void TGameObjectList::Collide() {
+    auto& layer = platform::CollisionLayer::Layer(1);
+    ForEach([&layer](const std::shared_ptr<TGameObject>& o) { o->AddToCollisionLayer(layer, o); });
 }

@@ -11,4 +11,6 @@ public:
     void Draw();
     void Move();
     void Kill();
+    // Registers every member's image at its whole-pixel position in image-collision layer 1.
+    void Collide();
 };

@@ -106,16 +106,17 @@ void TLoadingScreen::Draw() {
     if (CustomDrawFunction) CustomDrawFunction();
 }
 
-void TLoadingScreen::Logic() {
+int TLoadingScreen::Logic() {
     if (ClickHereButton) {
         int clicks = Game->Mouse->GetMh(0);
         ClickHereButton->Manage();
-        if (!ClickHereButton->Clicked && clicks == 0) return;
+        if (!ClickHereButton->Clicked && clicks == 0) return 0;
         if (!ClickHereButton->Clicked) ClickHereButton->PlayClick();
     }
     // Leaving: a 500 ms fade-out with the music left alone and the screen's logic frozen.
     Game->GameFade->Init(static_cast<float>(DefaultFadeLength), 1, nullptr, 0, 0);
     Game->DestinationTScreen = Destination;
+    return 0;
 }
 
 void TLoadingScreen::Kill() {

@@ -28,7 +28,7 @@ public:
     TLoadingScreen();
 
     void Kill() override;
-    void Logic() override;
+    int Logic() override;
     void Draw() override;
     // Loads the background, the bar (with its optional "empty" and "final" pictures beside it) and the
     // caption from the image folder; a picture that must exist and cannot be loaded is fatal.

@@ -9,8 +9,8 @@ TParticleGeneratorList::Add(float x, float y, int qty, float intervalMs,
 }
 
 void TParticleGeneratorList::Manage() {
+    // A generator its owner has paused (inactive, -1) stays in the list until it is switched on again.
     ForEach([this](const std::shared_ptr<TParticleGenerator>& g) {
-        // A generator switched off by its owner is spent as well.
-        if (g->Manage() != 0) Remove(g);
+        if (g->Manage() == 1) Remove(g);
     });
 }

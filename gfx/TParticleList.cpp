@@ -1,11 +1,9 @@
 #include "gfx/TParticleList.h"
 
 #include "app/Globals.h"
-#include "app/NumericHelpers.h"
 #include "app/TGame.h"
 #include "gfx/TGameImage.h"
 #include "platform/CollisionLayer.h"
-#include "platform/Image.h"
 
 #include <cmath>
 
@@ -110,15 +108,7 @@ void TParticleList::ProcessScale(float sx, float sy, float offsetX, float offset
 
 void TParticleList::Collide() {
     auto& layer = platform::CollisionLayer::Layer(1);
-    ForEach([&layer](const std::shared_ptr<TParticle>& p) {
-        auto img = p->AlternativeImage ? p->AlternativeImage : p->image;
-        if (!img || !img->image) return;
-        int f = p->AnimCounter > 0 ? AnimFrame(p->AnimCounter, static_cast<float>(p->AnimLength),
-                                               p->FramesTotal, p->AnimCounterDir)
-                                   : p->ImageFrame;
-        layer.AddImage(img->image, f, std::trunc(p->x), std::trunc(p->y), p, p->BaseScaleX * p->ScaleX,
-                       p->BaseScaleY * p->ScaleY, p->Rotation);
-    });
+    ForEach([&layer](const std::shared_ptr<TParticle>& p) { p->AddToCollisionLayer(layer, p); });
 }
 
 void TParticleList::Kill() {

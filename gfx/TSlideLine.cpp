@@ -1,7 +1,7 @@
 #include "gfx/TSlideLine.h"
 
 #include "gfx/TColor.h"
-#include "platform/Platform.h"
+#include "platform/ImageFont.h"
 
 #include <algorithm>
 
@@ -57,9 +57,8 @@ float TSlideLine::GetY() {
 }
 
 void TSlideLine::Draw() {
-    auto& d = platform::Services().display();
     if (Color) Color->Apply();
-    d.DrawDefaultText(text, GetX(), GetY());
+    platform::ImageFont::DrawText(text, GetX(), GetY());
     if (Color) TColor::Restore();
 }
 

@@ -6,6 +6,7 @@
 #include "app/TGame.h"
 #include "gfx/TColor.h"
 #include "gfx/TGameImage.h"
+#include "platform/CollisionLayer.h"
 #include "platform/Image.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -388,4 +389,11 @@ int TSprite::DrawLight(float glow, float r, float g, float b, const std::shared_
     d.SetBlend(platform::Blend::Alpha);
     d.SetColor(255, 255, 255);
     return 1;
+}
+
+void TSprite::AddToCollisionLayer(platform::CollisionLayer& layer, std::weak_ptr<void> object) const {
+    auto img = CurrentImage();
+    if (!img || !img->image) return;
+    layer.AddImage(img->image, CurrentFrame(), std::trunc(x), std::trunc(y), std::move(object),
+                   BaseScaleX * ScaleX, BaseScaleY * ScaleY, Rotation);
 }

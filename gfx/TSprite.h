@@ -8,6 +8,9 @@
 
 class TGameImage;
 class TColor;
+namespace platform {
+class CollisionLayer;
+}
 
 // Base of every drawn object: position, speed, image and frame, animation, scale, rotation, alpha, tint,
 // drop shadow and an additive glow pass. Every operation calls the others virtually, so a derived type's
@@ -113,6 +116,10 @@ public:
     virtual void DrawRounded();
     virtual void DrawWithOffset();
     virtual int DrawLight(float glow, float r, float g, float b, const std::shared_ptr<TGameImage>& altImage);
+
+    // Registers the frame drawn now, at the whole-pixel position and with the drawn scale and rotation, in
+    // an image-collision layer; later queries report the given object.
+    void AddToCollisionLayer(platform::CollisionLayer& layer, std::weak_ptr<void> object) const;
 
 protected:
     // The frame drawn now and the image it comes from.

@@ -19,10 +19,14 @@ bool Input::Poll(Event& e) {
 void Input::Track(const Event& e) {
     switch (e.type) {
     case Event::Type::MouseDown:
-        mouseHits_++;
+    case Event::Type::MouseUp:
+        if (e.data >= 1 && e.data <= 3) {
+            bool down = e.type == Event::Type::MouseDown;
+            if (down) mouseHits_[e.data - 1]++;
+            mouseDowns_[e.data - 1] = down ? 1 : 0;
+        }
         [[fallthrough]];
     case Event::Type::MouseMove:
-    case Event::Type::MouseUp:
         cursorX_ = e.x;
         cursorY_ = e.y;
         break;
@@ -95,13 +99,24 @@ void Input::Flush() {
     hits_.fill(0);
     downs_.fill(0);
     chars_.clear();
-    mouseHits_ = 0;
+    mouseHits_.fill(0);
 }
 
 int Input::MouseHits() {
-    int h = mouseHits_;
-    mouseHits_ = 0;
+    int h = mouseHits_[0] + mouseHits_[1] + mouseHits_[2];
+    mouseHits_.fill(0);
     return h;
+}
+
+int Input::MouseHits(int button) {
+    if (button < 1 || button > 3) return 0;
+    int h = mouseHits_[button - 1];
+    mouseHits_[button - 1] = 0;
+    return h;
+}
+
+int Input::MouseDown(int button) const {
+    return (button < 1 || button > 3) ? 0 : mouseDowns_[button - 1];
 }
 
 } // namespace platform

@@ -30,7 +30,12 @@ public:
     int KeyDown(int code);
     int GetChar();
     void Flush();
+    // Clicks of any button since the last read; reading clears them.
     int MouseHits();
+    // Buttons 1 left, 2 right, 3 middle: clicks of that button since the last read of it (reading clears
+    // them), and whether it is held down now.
+    int MouseHits(int button);
+    int MouseDown(int button) const;
     bool CloseRequested() const { return closeRequested_; }
 
     // Last pointer position seen in any event, in logical coordinates.
@@ -51,7 +56,8 @@ private:
     std::array<int, 256> hits_{};
     std::array<int, 256> downs_{};
     std::deque<int> chars_;
-    int mouseHits_ = 0;
+    std::array<int, 3> mouseHits_{};
+    std::array<int, 3> mouseDowns_{};
     bool closeRequested_ = false;
     int cursorX_ = 0;
     int cursorY_ = 0;

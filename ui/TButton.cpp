@@ -193,15 +193,9 @@ void TButton::PlayMouseOver() {
     Play(SoundMouseOver, ChannelMouseOver);
 }
 
-void TButton::DrawGlow(const std::shared_ptr<TGameImage>& img, float px, float py, int drawFrame) {
-    auto& d = Gfx();
-    d.SetBlend(platform::Blend::Light);
-    int c = static_cast<int>(Glow * 255);
-    d.SetColor(c, c, c);
-    if (img && img->image) img->image->Draw(d, px, py, drawFrame);
-    d.SetBlend(platform::Blend::Alpha);
-    d.SetColor(255, 255, 255);
-    if (UseAlpha) d.SetAlpha(Alpha);
+void TButton::DrawGlow(const std::shared_ptr<TGameImage>& img) {
+    DrawLight(Glow, 1.0f, 1.0f, 1.0f, img);
+    if (UseAlpha) Gfx().SetAlpha(Alpha);
 }
 
 void TButton::Draw() {
@@ -234,15 +228,15 @@ void TButton::Draw() {
     const bool glowing = GlowMode > 0 && Glow > 0;
     if (MouseClickCounter > 0 && ImageMouseClick) {
         drawWithShadow(ImageMouseClick, 0);
-        if (glowing) DrawGlow(ImageMouseClick, px, py, 0);
+        if (glowing) DrawGlow(ImageMouseClick);
     } else if ((MouseOver && ImageMouseOver) || (FixedGlowOnMOUseMO && glowing)) {
         drawWithShadow(ImageMouseOver, CurrentFrame());
-        if (glowing && (FixedGlowOnMO || AutoGlowOnMO)) DrawGlow(ImageMouseOver, px, py, CurrentFrame());
+        if (glowing && (FixedGlowOnMO || AutoGlowOnMO)) DrawGlow(ImageMouseOver);
     } else if (Disabled) {
         drawWithShadow(ImageDisabled, 0);
     } else {
         drawWithShadow(image, CurrentFrame());
-        if (glowing) DrawGlow(image, px, py, CurrentFrame());
+        if (glowing) DrawGlow(image);
     }
     UseOffset = savedUseOffset;
     x = oldX;

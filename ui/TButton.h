@@ -75,5 +75,7 @@ public:
 
 private:
     std::shared_ptr<TGameImage> LoadImage(const std::string& file, int cellWidth, int cellHeight, int frames);
-    void DrawGlow(const std::shared_ptr<TGameImage>& img, float px, float py, int drawFrame);
+    // The additive glow pass over the image just drawn (the sprite's light pass: tint, base scale, rotation
+    // and alpha apply), then the button's alpha again.
+    void DrawGlow(const std::shared_ptr<TGameImage>& img);
 };

@@ -100,8 +100,12 @@ void TDialogTextInput::MenuPosition() {
 int TDialogTextInput::Manage() {
     if (!Active) return 0;
     if (OKClickedScreen) {
-        OKClickedScreen->Logic();
-        return 0;
+        // A screen run inside the dialog after acceptance: the dialog is done when the screen is.
+        if (OKClickedScreen->Logic() != 1) return 0;
+        OKClickedScreen->Kill();
+        OKClickedScreen.reset();
+        Finalise();
+        return 1;
     }
     if (DialogOK) {
         if (DialogOK->Manage() == 0) return 0;

@@ -23,8 +23,12 @@ void TMousePointer::Update() {
     auto& in = platform::Services().input();
     x = in.CursorX();
     y = in.CursorY();
-    h1 = in.MouseHits();
-    h2 = h3 = 0;
+    b1 = in.MouseDown(1);
+    b2 = in.MouseDown(2);
+    b3 = in.MouseDown(3);
+    h1 = in.MouseHits(1);
+    h2 = in.MouseHits(2);
+    h3 = in.MouseHits(3);
     CalcButtonTotals();
 }
 

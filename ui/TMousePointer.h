@@ -41,7 +41,8 @@ public:
     // Image from the image folder + name + Ext with its handle at (offsetx, offsety); fatal when missing.
     virtual void Load(const std::string& name);
     virtual void CalcSize();
-    // Reads the platform's polled mouse: position and the clicks counted since the last read.
+    // Reads the platform's mouse: position, each button's state and its clicks counted since the last read
+    // (reading clears the platform's counts).
     virtual void Update();
     virtual void UpdateCoords();
     virtual int Manage();

@@ -121,7 +121,7 @@ void TTextInput::Draw() {
     }
     float px = static_cast<float>(X), py = static_cast<float>(Y);
     DrawString(Text, px, py, shadowed);
-    float after = px + GetWidth("") - (BitmapFont ? 0 : 0);
+    float after = px + GetWidth("");
     int length = Length();
     if (DrawUnderscore && length < MaxLength) {
         if (CursorOn) {

@@ -43,10 +43,11 @@ public:
         kills++;
         TScreen::Kill();
     }
-    void Logic() override {
+    int Logic() override {
         logics++;
         deltas.push_back(LogicDelta);
         if (KeyHit(27)) escapeHitsSeen++;
+        return 0;
     }
     void PostFadeIn() override { postFadeIns++; }
     int SetEscDestination() override {

@@ -4,8 +4,10 @@
 #include "app/ScriptRunner.h"
 #include "app/TGame.h"
 #include "app/TScreen.h"
+#include "gfx/TColor.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TGameImage.h"
+#include "gfx/TSlideLineList.h"
 #include "gfx/TSprite.h"
 #include "platform/ImageCodec.h"
 #include "platform/ImageFont.h"
@@ -28,6 +30,7 @@ class TShowcaseScreen : public TScreen {
 public:
     std::shared_ptr<TGameImage> cards, back;
     std::vector<std::shared_ptr<TSprite>> sprites;
+    TSlideLineList lines;
 
     void Load() override {
         name = "showcase";
@@ -57,10 +60,26 @@ public:
         Menu->AddQuickAuto("Options", "");
         Menu->MakeRow(20);
         Menu->SetY(530);
+        for (const char* name : {"Play", "Options"})
+            Menu->FindButton(name)->SetFixedGlowOnMO(0.45f, 0.01f, 1);
+        // A greeting that glides in from the left, written in the current font.
+        platform::ImageFont::SetCurrent(FontOldTown30);
+        const std::string greeting = "Welcome, stranger";
+        float x = (800 - platform::ImageFont::TextWidth(greeting)) / 2.0f;
+        platform::ImageFont::SetCurrent(nullptr);
+        lines.Clear();
+        lines.Color->Set(250, 235, 200);
+        lines.Add(greeting, -400, 322, x, 322, 600);
     }
     void Start() override {
         TScreen::Start();
+        lines.Start();
         Game->GameFade->Init(static_cast<float>(DefaultFadeLength), 0, nullptr, 0, 0);
+    }
+    int Logic() override {
+        TScreen::Logic();
+        lines.Manage();
+        return 0;
     }
     void Draw() override {
         TScreen::Draw();
@@ -77,6 +96,8 @@ public:
         d.SetColor(255, 255, 255);
         BitmapFontNashville->DrawAlignedWithShadow("Stage 3: the mesa", 400, 370, 1, 1, 1);
         BitmapFontPointedly->DrawAlignedWithShadow("$1,250", 700, 470, 1, 1, 1);
+        platform::ImageFont::SetCurrent(FontOldTown30);
+        lines.Draw();
         platform::ImageFont::SetCurrent(FontOldTown19);
         d.SetColor(250, 235, 200);
         platform::ImageFont::DrawText("Cash", 670, 440);

@@ -10,6 +10,9 @@
 #include "gfx/TGameObjectList.h"
 #include "gfx/TVector.h"
 
+#include <functional>
+#include <vector>
+
 using Animation = GfxFixture;
 
 TEST_F(Animation, ForwardAnimationRunsItsLengthAndStops) {
@@ -67,6 +70,71 @@ TEST_F(Animation, PhasesCycleAndLeaveActive) {
         held->Manage();
     EXPECT_EQ(held->GetRatio(), 0.0f);
     EXPECT_EQ(held->GetRatioInv(), 1.0f);
+}
+
+TEST_F(Animation, FramesStayWithinTheStripUpToTheEndOfAPhase) {
+    // 10 ticks a phase, 4 frames: the frame after each tick, counting down and counting up.
+    const struct {
+        int ms, reverse;
+        std::vector<int> frames;
+    } rows[] = {
+        {50, 0, {0, 0, 1, 1, 2, 2, 2, 3, 3}},
+        {50, 1, {0, 0, 1, 1, 2, 2, 2, 3, 3, 3}}, // a counter at the full length is the last frame
+        {52, 1, {0, 0, 1, 1, 2, 2, 2, 3, 3, 3}}, // 10.4 ticks, cut to 10
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.ms << " ms, reverse " << r.reverse);
+        auto a = TAnimation::Create(r.ms, 0, r.reverse, 0);
+        a->Start();
+        std::vector<int> frames;
+        for (int i = 0; i < 10; i++)
+            if (a->Manage() == 0) frames.push_back(a->GetAnimFrame(4));
+        EXPECT_EQ(frames, r.frames);
+    }
+}
+
+TEST_F(Animation, APartialTickAdvancesTimersAndObjectsInProportion) {
+    // A frame of three whole ticks and a third of a tick.
+    auto frame = [](const std::function<void()>& tick) {
+        for (float d : {1.0f, 1.0f, 1.0f, 1.0f / 3.0f}) {
+            LogicDelta = d;
+            tick();
+        }
+        LogicDelta = 1.0f;
+    };
+    const float n = 10.0f / 3.0f;
+    auto down = TAnimation::Create(500, 0, 0, 0);
+    down->Start();
+    frame([&] { down->Manage(); });
+    EXPECT_NEAR(down->Counter, 100 - n, 1e-4);
+    auto up = TAnimation::Create(500, 0, 1, 0);
+    up->Start();
+    frame([&] { up->Manage(); });
+    EXPECT_NEAR(up->Counter, n, 1e-4);
+    auto counter = TCounter::Create(500);
+    frame([&] { counter->Manage(); });
+    EXPECT_NEAR(counter->Counter, 100 - n, 1e-4);
+
+    auto img = std::make_shared<TGameImage>();
+    img->image = platform::Image::FromPixmap(Solid(10, 10, 0, 0, 0), 10, 10, 0, 1, -1);
+    img->GetSize();
+    img->MidHandle(1);
+    TGameObjectList objects;
+    auto o = objects.AddNew(100, 100, img);
+    o->dx = 3;
+    o->ygravity = 0.6f;
+    frame([&] { objects.Move(); });
+    EXPECT_NEAR(o->x, 100 + 3 * n, 1e-4);
+    EXPECT_NEAR(o->dy, 0.6f * n, 1e-4);
+    TExplosionList explosions;
+    auto e = explosions.AddNew(100, 100, img);
+    e->StartAnim(500, 4);
+    e->ygravity = 0.6f;
+    e->SetupRotation(3, 1000);
+    frame([&] { explosions.Manage(); });
+    EXPECT_NEAR(e->AnimCounter, 100 - n, 1e-4);
+    EXPECT_NEAR(e->dy, 0.6f * n, 1e-4);
+    EXPECT_NEAR(e->Rotation, 3 * n, 1e-4);
 }
 
 TEST_F(Animation, CounterCountsOnce) {

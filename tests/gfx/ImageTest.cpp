@@ -2,6 +2,8 @@
 
 #include "app/GameEntry.h"
 #include "app/GameError.h"
+#include "app/IniHelpers.h"
+#include "app/Keys.h"
 #include "app/ReportError.h"
 #include "app/Screenshot.h"
 #include "gfx/TGameImage.h"
@@ -71,11 +73,62 @@ TEST_F(Images, BadPicturesAreFatal) {
         std::string path = bank.Path + file;
         EXPECT_EQ(FatalMessage([&] { bank.Load(file, "", -1, 1); }), "Error loading bitmap " + path);
     }
-    std::string why = FatalMessage([&] { bank.LoadAnim("strip", 64, 64, 0, 1, -1, 1); });
-    EXPECT_EQ(why.rfind("Error loading anim bitmap " + bank.Path + "strip.png", 0), 0u) << why;
-    EXPECT_NE(why.find("larger than the picture"), std::string::npos) << why;
-    why = FatalMessage([&] { bank.LoadAnim("strip", 10, 10, 5, 4, -1, 1); });
-    EXPECT_NE(why.find("do not fit"), std::string::npos) << why;
+    // A strip: the message names the file only, whatever the reason.
+    for (int first : {0, 5}) {
+        int cell = first == 0 ? 64 : 10; // cells larger than the picture; cells past its end
+        EXPECT_EQ(FatalMessage([&] { bank.LoadAnim("strip", cell, cell, first, 4, -1, 1); }),
+                  "Error loading anim bitmap " + bank.Path + "strip.png");
+    }
+}
+
+// Presses the space bar each time a frame is shown.
+class KeyOnPresent : public RecordingDisplay {
+public:
+    void Present(int flipSync) override {
+        RecordingDisplay::Present(flipSync);
+        platform::Services().input().Inject({platform::Event::Type::KeyDown, 32});
+    }
+};
+
+TEST_F(Images, AStripThatCannotBeCutIsShownByNameWithTheReasonInTheLogOnly) {
+    KeyOnPresent screen;
+    platform_->OverrideDisplay(&screen);
+    ErrorsOnScreen = 1;
+    ErrorLogPath = root + "/";
+    const struct {
+        int cell, first;
+        std::string reason;
+    } cases[] = {{64, 0, "larger than the picture"}, {10, 5, "do not fit"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        screen.calls.clear();
+        bool ended = false;
+        try {
+            bank.LoadAnim("strip", c.cell, c.cell, c.first, 4, -1, 1);
+        } catch (const GameExit&) {
+            ended = true;
+        }
+        EXPECT_TRUE(ended);
+        const std::string message = "Error loading anim bitmap " + bank.Path + "strip.png";
+        // On screen: the message line as it stands, and no reason.
+        bool shown = false;
+        for (const auto& call : screen.calls) {
+            EXPECT_EQ(call.find(c.reason), std::string::npos) << call;
+            shown = shown || call == "text " + message;
+        }
+        EXPECT_TRUE(shown);
+        // In the log: date, time, the message, then the reason on a line of its own.
+        std::ifstream in(root + "/ErrorLog.txt", std::ios::binary);
+        std::string log((std::istreambuf_iterator<char>(in)), {});
+        auto lines = IniSplitLines(log);
+        ASSERT_EQ(lines.size(), 4u) << log;
+        EXPECT_EQ(lines[2], message);
+        EXPECT_NE(lines[3].find(c.reason), std::string::npos) << lines[3];
+    }
+    ErrorsOnScreen = 0;
+    ErrorLogPath.clear();
+    UseEventInput();
+    platform_->OverrideDisplay(&rec);
 }
 
 TEST_F(Images, ScreenshotOfTheThreeBlends) {

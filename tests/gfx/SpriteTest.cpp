@@ -4,6 +4,9 @@
 #include "gfx/TGameImage.h"
 #include "gfx/TSprite.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 std::shared_ptr<TGameImage> MakeImage(platform::Pixmap p, int cellW, int cellH, int frames) {
     auto img = std::make_shared<TGameImage>();
@@ -119,6 +122,96 @@ TEST_F(Sprite, AnimationFramesWrapAndCallback) {
     rec.calls.clear();
     s->DoDraw();
     EXPECT_NE(std::find(rec.calls.begin(), rec.calls.end(), "draw 30,0,10,10 at 0,0"), rec.calls.end());
+}
+
+TEST_F(Sprite, FramesStayWithinTheStripInEveryCountingMode) {
+    auto s = TSprite::Create(MakeImage(Solid(40, 10, 0, 0, 0), 10, 10, 4), 0, 0);
+    // 10 ticks a pass, 4 frames: the frame after each of 10 ticks.
+    const struct {
+        int counterDir, reverse;
+        std::vector<int> frames;
+    } modes[] = {
+        {1, 0, {0, 0, 1, 1, 2, 2, 2, 3, 3, 0}},
+        {1, 1, {3, 3, 2, 2, 2, 1, 1, 0, 0, 3}}, // the counter wraps to its full length: the last frame
+        {0, 0, {0, 0, 1, 1, 2, 2, 2, 3, 3, 0}},
+        {0, 1, {3, 3, 2, 2, 1, 1, 1, 0, 0, 3}},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(testing::Message() << "counterDir " << m.counterDir << " reverse " << m.reverse);
+        s->SetupAnim(4, 50, m.counterDir, m.reverse, 0);
+        std::vector<int> frames;
+        for (int i = 0; i < 10; i++) {
+            s->ManageAnim();
+            frames.push_back(s->frame);
+        }
+        EXPECT_EQ(frames, m.frames);
+    }
+    // Counting down the frames while the counter rises: a counter wrapped to exactly 0 is the last frame.
+    s->SetupAnim(4, 50, 0, 1, 0);
+    s->AnimCounter = 9;
+    EXPECT_EQ(s->ManageAnim(), 1);
+    EXPECT_EQ(s->AnimCounter, 0);
+    EXPECT_EQ(s->frame, 3);
+}
+
+TEST_F(Sprite, APartialTickMovesEverythingInProportion) {
+    // Frames of three whole ticks and a third of a tick: each per-tick change happens 3 1/3 times.
+    const float frame[] = {1.0f, 1.0f, 1.0f, 1.0f / 3.0f};
+    const float n = 10.0f / 3.0f;
+    const struct {
+        const char* what;
+        std::function<void(TSprite&)> setUp, tick;
+        std::function<float(const TSprite&)> value;
+        float expected;
+    } cases[] = {
+        {"Move x", [](TSprite& s) { s.dx = 3; }, [](TSprite& s) { s.Move(); },
+         [](const TSprite& s) { return s.x; }, 400 + 3 * n},
+        {"gravity", [](TSprite& s) { s.ygravity = 0.6f; }, [](TSprite& s) { s.Move(); },
+         [](const TSprite& s) { return s.dy; }, 0.6f * n},
+        // y gains the speed before each tick's gravity: 0 + 0.6 + 1.2 + 1.8 / 3
+        {"falling", [](TSprite& s) { s.ygravity = 0.6f; }, [](TSprite& s) { s.Move(); },
+         [](const TSprite& s) { return s.y; }, 300 + 0.6f + 1.2f + 0.6f},
+        {"original coords", [](TSprite& s) { s.dx = 3, s.ox = 10; },
+         [](TSprite& s) { s.MoveOriginalCoords(); }, [](const TSprite& s) { return s.ox; }, 10 + 3 * n},
+        {"original gravity", [](TSprite& s) { s.ygravity = 0.6f; },
+         [](TSprite& s) { s.MoveOriginalCoords(); }, [](const TSprite& s) { return s.dy; }, 0.6f * n},
+        {"forward", [](TSprite& s) { s.speed = 3, s.Rotation = 90; }, [](TSprite& s) { s.MoveForward(); },
+         [](const TSprite& s) { return s.x; }, 400 + 3 * n},
+        {"left", [](TSprite& s) { s.xspeed = 3; }, [](TSprite& s) { s.MoveLeft(); },
+         [](const TSprite& s) { return s.x; }, 400 - 3 * n},
+        {"right", [](TSprite& s) { s.xspeed = 3; }, [](TSprite& s) { s.MoveRight(); },
+         [](const TSprite& s) { return s.x; }, 400 + 3 * n},
+        {"up", [](TSprite& s) { s.yspeed = 3; }, [](TSprite& s) { s.MoveUp(); },
+         [](const TSprite& s) { return s.y; }, 300 - 3 * n},
+        {"down", [](TSprite& s) { s.yspeed = 3; }, [](TSprite& s) { s.MoveDown(); },
+         [](const TSprite& s) { return s.y; }, 300 + 3 * n},
+        {"scale", [](TSprite& s) { s.SetupScale(0.03f, 0.06f, 1000); }, [](TSprite& s) { s.ManageScale(); },
+         [](const TSprite& s) { return s.ScaleY; }, 1 + 0.06f * n},
+        {"scale counter", [](TSprite& s) { s.SetupScale(0.03f, 0.06f, 1000); },
+         [](TSprite& s) { s.ManageScale(); }, [](const TSprite& s) { return s.ScaleCounter; }, 200 - n},
+        {"rotation", [](TSprite& s) { s.SetupRotation(3, 1000); }, [](TSprite& s) { s.ManageRotation(); },
+         [](const TSprite& s) { return s.Rotation; }, 3 * n},
+        {"rotation counter", [](TSprite& s) { s.SetupRotation(3, 1000); },
+         [](TSprite& s) { s.ManageRotation(); }, [](const TSprite& s) { return s.RotationCounter; }, 200 - n},
+        {"fading glow", [](TSprite& s) { s.SetGlow(2, 1, 0.03f, 0, 1); }, [](TSprite& s) { s.ManageGlow(); },
+         [](const TSprite& s) { return s.Glow; }, 1 - 0.03f * n},
+        {"pulsing glow", [](TSprite& s) { s.SetGlow(3, 0, 9, 0, 1); }, [](TSprite& s) { s.ManageGlow(); },
+         [](const TSprite& s) { return s.GlowCounter->Counter; }, 9 * n},
+        {"animation", [](TSprite& s) { s.SetupAnim(4, 1000, 1, 0, 0); }, [](TSprite& s) { s.ManageAnim(); },
+         [](const TSprite& s) { return s.AnimCounter; }, n},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TSprite s;
+        s.SetPosition(400, 300);
+        c.setUp(s);
+        for (float d : frame) {
+            LogicDelta = d;
+            c.tick(s);
+        }
+        LogicDelta = 1.0f;
+        EXPECT_NEAR(c.value(s), c.expected, 1e-4);
+    }
 }
 
 TEST_F(Sprite, ScaleRotationGlowAndMotionPerTick) {

@@ -1,5 +1,6 @@
 #include "VisualFixture.h"
 
+#include "gfx/TGameObjectList.h"
 #include "platform/CollisionLayer.h"
 #include "platform/CollisionMask.h"
 
@@ -130,6 +131,37 @@ TEST_F(Collision, ALayerReportsTheOverlappingObjectsStillAlive) {
     layer.Clear();
     EXPECT_TRUE(layer.QueryImage(img->image, 0, 100, 100).empty());
     EXPECT_EQ(&CollisionLayer::Layer(1), &CollisionLayer::Layer(1));
+}
+
+TEST_F(Collision, AnObjectListRegistersItsMembersAtWholePixels) {
+    TGameObjectList objects;
+    auto img = Square(10, 1);
+    auto a = objects.AddNew(100.7f, 100, img);
+    auto b = objects.AddNew(300, 100, img);
+    auto gone = objects.AddNew(500, 100, img);
+    gone->Kill();
+    b->x = 300.9f; // moved since it was added: registered where it is now, cut to a whole pixel
+    auto& layer = CollisionLayer::Layer(1);
+    layer.Clear();
+    objects.Collide();
+    EXPECT_EQ(layer.Count(), 2u);
+    auto probe = Square(2, 0);
+    const struct {
+        float x;
+        void* hit;
+    } probes[] = {{94, a.get()},  {95, a.get()},  {104, a.get()}, {105, nullptr},
+                  {304, b.get()}, {305, nullptr}, {500, nullptr}};
+    for (const auto& p : probes) {
+        SCOPED_TRACE(testing::Message() << "probe at " << p.x);
+        auto hits = layer.QueryImage(probe->image, 0, p.x, 100);
+        if (!p.hit) {
+            EXPECT_TRUE(hits.empty());
+            continue;
+        }
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].get(), p.hit);
+    }
+    layer.Clear();
 }
 
 } // namespace

@@ -52,6 +52,46 @@ TEST_F(Generators, AGeneratorLeavesItsListOnTheTickOfItsLastEmission) {
     EXPECT_EQ(g->Manage(), -1);
 }
 
+TEST_F(Generators, APausedGeneratorStaysInItsListAndGoesOnWhenSwitchedOnAgain) {
+    TParticleGeneratorList list;
+    int count = 0;
+    auto g = list.Add(0, 0, 3, 100, [&](TParticleGenerator&) { count++; }); // emits at ticks 0, 20, 40
+    g->dx = 1;
+    for (int i = 0; i < 10; i++)
+        list.Manage();
+    g->Active = 0;
+    for (int i = 0; i < 100; i++)
+        list.Manage();
+    EXPECT_EQ(list.Count(), 1u);
+    EXPECT_EQ(count, 1);
+    EXPECT_FLOAT_EQ(g->x, 10); // nor does it move while paused
+    g->Active = 1;
+    for (int i = 0; i < 9; i++)
+        list.Manage();
+    EXPECT_EQ(count, 1);
+    list.Manage();
+    EXPECT_EQ(count, 2);
+    for (int i = 0; i < 20; i++)
+        list.Manage();
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(list.Count(), 0u);
+}
+
+TEST_F(Generators, APartialTickMovesAGeneratorAndItsIntervalInProportion) {
+    TParticleGeneratorList list;
+    int count = 0;
+    auto g = list.Add(0, 0, 3, 50, [&](TParticleGenerator&) { count++; }); // every 10 ticks
+    g->dx = 3;
+    for (float d : {1.0f, 1.0f, 1.0f, 1.0f / 3.0f}) {
+        LogicDelta = d;
+        list.Manage();
+    }
+    LogicDelta = 1.0f;
+    EXPECT_NEAR(g->x, 10, 1e-4);
+    EXPECT_NEAR(g->IntervalCounter, 10 - 10.0f / 3.0f, 1e-4);
+    EXPECT_EQ(count, 1);
+}
+
 TEST_F(Generators, TheEmitterSeesTheGeneratorMoveAndItsData) {
     std::vector<std::pair<float, float>> at;
     auto g = TParticleGenerator::Create(

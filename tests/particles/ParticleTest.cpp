@@ -227,6 +227,60 @@ TEST_F(Particles, AnAnimationPassEndsAParticleThatAsksForIt) {
     EXPECT_EQ(list.Count(), 0u);
 }
 
+TEST_F(Particles, AnimationFramesStayWithinTheStrip) {
+    TParticleList list;
+    auto p = Still(list);
+    p->SetImage(ImageOf(Filled(64, 16, 255, 255, 255), 1, 4));
+    p->SetupAnim(4, 50, 1, 1, 0); // 10 ticks a pass, the counter falling from the full length
+    std::vector<int> frames;
+    for (int i = 0; i < 10; i++) {
+        list.Manage();
+        frames.push_back(p->frame);
+    }
+    // On the tenth tick the counter wraps back to the full length: the last frame, not one past it.
+    EXPECT_EQ(frames, (std::vector<int>{3, 3, 2, 2, 2, 1, 1, 0, 0, 3}));
+}
+
+TEST_F(Particles, APartialTickMovesAndAgesAParticleInProportion) {
+    auto frame = [](TParticleList& list) {
+        for (float d : {1.0f, 1.0f, 1.0f, 1.0f / 3.0f}) {
+            LogicDelta = d;
+            list.Manage();
+        }
+        LogicDelta = 1.0f;
+    };
+    const float n = 10.0f / 3.0f; // ticks in a frame of three whole ticks and a third
+    TParticleList list;
+    // Moving, falling, fading out, turning, growing, living 1000 ms and animating.
+    auto p = list.AddNew(400, 300, img_, 3, 0, 0.6f, 1000, 0, 1, 3, 1, 0.03f, 1000, 0);
+    p->SetupAnim(4, 1000, 1, 0, 0);
+    // Waiting to start; fading in; holding after a fade-in; running a phase script.
+    auto delayed = Still(list);
+    delayed->SetDelay(100);
+    auto fadingIn = Still(list);
+    fadingIn->SetFade(1000, 0, 1000);
+    auto holding = Still(list);
+    holding->SetFade(0, 1000, 1000);
+    auto phased = Still(list);
+    phased->AddPhase(1000)->dy = 3;
+    phased->StartPhases();
+    frame(list);
+    EXPECT_EQ(list.Count(), 5u);
+    EXPECT_NEAR(p->x, 400 + 3 * n, 1e-3);
+    EXPECT_NEAR(p->dy, 0.6f * n, 1e-4);
+    EXPECT_NEAR(p->y, 300 + 0.6f + 1.2f + 0.6f, 1e-3); // the speed before each tick's gravity
+    EXPECT_NEAR(p->FadeCounter, 200 - n, 1e-3);
+    EXPECT_NEAR(p->Rotation, 3 * n, 1e-3);
+    EXPECT_NEAR(p->ScaleX, 1 + 0.03f * n, 1e-4);
+    EXPECT_NEAR(p->LifeCounter, 200 - n, 1e-3);
+    EXPECT_NEAR(p->AnimCounter, n, 1e-4);
+    EXPECT_NEAR(delayed->DelayCounter, 20 - n, 1e-4);
+    EXPECT_NEAR(fadingIn->FadeCounter, n, 1e-4);
+    EXPECT_NEAR(holding->FadeSustainCounter, 200 - n, 1e-3);
+    EXPECT_NEAR(phased->PhaseCounter, n, 1e-4);
+    EXPECT_NEAR(phased->y, 300 + 3 * n, 1e-3);
+}
+
 TEST_F(Particles, EveryParticleDyingOnTheSameTickLeavesNothingBehind) {
     TParticleList list;
     std::vector<std::weak_ptr<TParticle>> made;

@@ -21,7 +21,10 @@ public:
         show->AddSlide(Game->ImagePath + "green.PNG", -1, 1, TTransitionEffect::Create(3, 200),
                        TTransitionEffect::Create(0, 400), TTransitionEffect::Create(2, 200), "green");
     }
-    void Logic() override { show->Manage(); }
+    int Logic() override {
+        show->Manage();
+        return 0;
+    }
     void Draw() override {
         auto& d = platform::Services().display();
         d.SetClsColor(0, 0, 0);

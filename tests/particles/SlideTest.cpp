@@ -6,7 +6,9 @@
 #include "gfx/TSlideShow.h"
 #include "gfx/TTransitionEffect.h"
 #include "platform/ImageCodec.h"
+#include "platform/ImageFont.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -180,6 +182,45 @@ TEST_F(Slides, ASlideLineStandsAtItsEndBeforeStartAndGlidesInPhases) {
     int r, g, b;
     platform::Services().display().GetColor(r, g, b);
     EXPECT_EQ(r + g + b, 3 * 255);
+}
+
+TEST_F(Slides, ASlideLineIsWrittenInTheCurrentFont) {
+    auto font = platform::ImageFont::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 48, true);
+    if (!font) GTEST_SKIP() << "no TrueType font on this machine";
+    auto& d = platform::Services().display();
+    // The bounding box of the yellow pixels the line leaves on a black screen.
+    auto inkBox = [&](const std::shared_ptr<platform::ImageFont>& current, int& left, int& right,
+                      int& bottom) {
+        platform::ImageFont::SetCurrent(current);
+        d.SetClsColor(0, 0, 0);
+        d.Cls();
+        TSlideLineList lines;
+        lines.Color->Set(255, 255, 0);
+        lines.Add("MMMM", 0, 0, 100, 200, 500);
+        lines.Draw();
+        platform::ImageFont::SetCurrent(nullptr);
+        auto f = Frame();
+        left = 800, right = -1, bottom = -1;
+        for (int y = 0; y < 600; y++)
+            for (int x = 0; x < 800; x++)
+                if (f.At(x, y)[0] > 128 && f.At(x, y)[1] > 128 && f.At(x, y)[2] < 64) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                }
+    };
+    int left, right, bottom;
+    inkBox(font, left, right, bottom);
+    // Four capitals of a 48-pixel font at the line's end point, as wide and as tall as the font makes them.
+    EXPECT_GE(left, 100);
+    EXPECT_LT(left, 110);
+    EXPECT_GT(right - left, font->Width("MMMM") * 3 / 4);
+    EXPECT_GT(bottom - 200, 30);
+    // Without a current font the display's own small font writes it.
+    inkBox(nullptr, left, right, bottom);
+    EXPECT_GE(left, 100);
+    EXPECT_LT(right - left, d.DefaultTextWidth("MMMM") + 2);
+    EXPECT_LT(bottom - 200, d.DefaultTextHeight() + 2);
 }
 
 } // namespace

@@ -167,6 +167,82 @@ TEST(Button, DrawChoosesTheImageOfItsStateAndGrowsAboutItsCentre) {
     EXPECT_FALSE(rec.calls.empty());
 }
 
+TEST(Button, TheGlowIsTheSpritesLightPass) {
+    const struct {
+        bool tint;
+        int r, g, b;
+    } cases[] = {{false, 127, 127, 127}, {true, 200, 100, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tint ? "tinted" : "plain");
+        UiWorld w;
+        auto b = MakePlayButton(w);
+        b->SetGlow(1, 0.5f, 0, 0, 1);
+        if (c.tint) b->Color = TColor::Create(200, 100, 50);
+        b->BaseScaleX = b->BaseScaleY = 2;
+        b->Rotation = 30;
+        b->Alpha = 0.6f;
+        auto& rec = w.Record();
+        b->Draw();
+        auto t = rec.Of("texture");
+        ASSERT_EQ(t.size(), 2u);
+        // The button itself: alpha blend, white, its own scale.
+        EXPECT_EQ(t[0].blend, platform::Blend::Alpha);
+        EXPECT_EQ(t[0].r, 255);
+        EXPECT_FLOAT_EQ(t[0].scaleX, 1);
+        EXPECT_FLOAT_EQ(t[0].alpha, 0.6f);
+        // The glow: light blend in the glow colour or the tint, with the base scale, rotation and alpha.
+        EXPECT_EQ(t[1].blend, platform::Blend::Light);
+        EXPECT_EQ(t[1].r, c.r);
+        EXPECT_EQ(t[1].g, c.g);
+        EXPECT_EQ(t[1].b, c.b);
+        EXPECT_FLOAT_EQ(t[1].scaleX, 2);
+        EXPECT_FLOAT_EQ(t[1].rotation, 30);
+        EXPECT_FLOAT_EQ(t[1].alpha, 0.6f);
+        EXPECT_EQ(t[1].sx, t[0].sx);
+        // The drawing state is left as found.
+        auto& d = w.platform->display();
+        int r, g, bl;
+        d.GetColor(r, g, bl);
+        float sx, sy;
+        d.GetScale(sx, sy);
+        EXPECT_EQ(r + g + bl, 3 * 255);
+        EXPECT_EQ(d.GetBlend(), platform::Blend::Alpha);
+        EXPECT_FLOAT_EQ(sx, 1);
+        EXPECT_FLOAT_EQ(d.GetRotation(), 0);
+        EXPECT_FLOAT_EQ(d.GetAlpha(), 1);
+    }
+}
+
+TEST(MousePointer, UpdateReadsEachButtonAndItsClicksFromThePlatform) {
+    UiWorld w;
+    auto& in = w.platform->input();
+    auto& m = *w.game->Mouse;
+    using T = platform::Event::Type;
+    auto send = [&](std::initializer_list<platform::Event> events) {
+        for (const auto& e : events)
+            in.Inject(e);
+        in.Drain();
+        m.Update();
+    };
+    send({{T::MouseDown, 2, 30, 40},
+          {T::MouseDown, 1, 31, 41},
+          {T::MouseUp, 1, 32, 42},
+          {T::MouseDown, 3, 33, 43},
+          {T::MouseUp, 3, 33, 43},
+          {T::MouseDown, 3, 34, 44}});
+    const int first[] = {m.x, m.y, m.b1, m.b2, m.b3, m.mb, m.h1, m.h2, m.h3, m.mh};
+    EXPECT_EQ(std::vector<int>(std::begin(first), std::end(first)),
+              (std::vector<int>{34, 44, 0, 1, 1, 2, 1, 1, 2, 4}));
+    // The clicks were read: the next read finds none, while the held buttons stay down.
+    send({{T::MouseMove, 0, 50, 60}});
+    const int second[] = {m.x, m.y, m.b1, m.b2, m.b3, m.mb, m.h1, m.h2, m.h3, m.mh};
+    EXPECT_EQ(std::vector<int>(std::begin(second), std::end(second)),
+              (std::vector<int>{50, 60, 0, 1, 1, 2, 0, 0, 0, 0}));
+    send({{T::MouseUp, 2, 50, 60}, {T::MouseUp, 3, 50, 60}});
+    EXPECT_EQ(m.mb, 0);
+    EXPECT_EQ(m.GetMh(1), 0);
+}
+
 TEST(Menu, LastButtonWinsMouseOverAndFirstConsumesTheClick) {
     UiWorld w;
     w.MakeMenuSounds();

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "app/Keys.h"
+#include "app/TScreen.h"
 #include "gfx/TColor.h"
 #include "gfx/TShadow.h"
 #include "ui/TDialogOK.h"
@@ -223,6 +224,55 @@ TEST(TextInputDialog, AcceptsCapitalisedAndChecksEntries) {
     EXPECT_EQ(d->CloseResult, 1);
 }
 
+// A screen run inside a dialog: done after a number of ticks.
+class TStepsScreen : public TScreen {
+public:
+    int ticksLeft = 3, logics = 0, kills = 0, draws = 0;
+    int Logic() override {
+        logics++;
+        return --ticksLeft <= 0 ? 1 : 0;
+    }
+    void Kill() override {
+        kills++;
+        TScreen::Kill();
+    }
+    void Draw() override { draws++; }
+};
+
+TEST(TextInputDialog, AScreenRunAfterAcceptanceFinishesTheDialogWhenItIsDone) {
+    UiWorld w;
+    auto d = MakeInput(w, 1);
+    auto screen = std::make_shared<TStepsScreen>();
+    int calls = 0;
+    // The first acceptance hands over to the screen and keeps the dialog open meanwhile.
+    d->OKClickedFunc = [&](TDialogTextInput& dialog) {
+        calls++;
+        dialog.OKClickedScreen = screen;
+        return 0;
+    };
+    Type("Ann");
+    CharTyped(13);
+    EXPECT_EQ(Drain(w, *d), 0);
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(d->OKClickedScreen, screen);
+    EXPECT_EQ(d->Active, 1);
+    d->Draw();
+    EXPECT_EQ(screen->draws, 1);
+    std::vector<int> results;
+    for (int i = 0; i < 5; i++) {
+        w.Pointer(0, 0);
+        results.push_back(d->Manage());
+    }
+    EXPECT_EQ(results, (std::vector<int>{0, 0, 1, 0, 0}));
+    EXPECT_EQ(screen->logics, 3);
+    EXPECT_EQ(screen->kills, 1);
+    EXPECT_EQ(d->OKClickedScreen, nullptr);
+    EXPECT_EQ(d->Active, 0);
+    EXPECT_EQ(d->CloseResult, 1);
+    EXPECT_EQ(d->TextInput->Text, "Ann");
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(TextInput, LimitsAndCharacterRules) {
     UiWorld w;
     TTextInput t;
@@ -287,8 +337,42 @@ TEST(TextInput, CursorFlashesAndDotsFillTheFreeLength) {
     for (int i = 0; i < 50; i++)
         t.Manage();
     EXPECT_EQ(t.CursorOn, 0);
+    for (int i = 0; i < 50; i++)
+        t.Manage();
+    EXPECT_EQ(t.CursorOn, 1);
+
+    // Each glyph drawn: its left edge and its colour's red (letters 255, cursor 0, dots 150). Letters
+    // advance 9, the cursor 7 and a dot 4; the entry starts at x 10.
+    struct Glyph {
+        float x;
+        int r;
+    };
+    const struct {
+        std::string entry;
+        int cursorOn, underscore;
+        std::vector<Glyph> glyphs;
+    } cases[] = {
+        {"AB", 1, 1, {{10, 255}, {19, 255}, {28, 0}, {35, 150}, {39, 150}}},
+        {"AB", 0, 1, {{10, 255}, {19, 255}, {35, 150}, {39, 150}}}, // the cursor's place is kept
+        {"", 1, 1, {{10, 0}, {17, 150}, {21, 150}, {25, 150}, {29, 150}}},
+        {"ABCX", 1, 1, {{10, 255}, {19, 255}, {28, 255}, {37, 255}, {46, 0}}}, // no room for dots
+        {"ABCXY", 1, 1, {{10, 255}, {19, 255}, {28, 255}, {37, 255}, {46, 255}}},
+        {"AB", 1, 0, {{10, 255}, {19, 255}}},
+    };
     auto& rec = w.Record();
-    t.Draw();
-    // "AB" and no cursor glyph ("_" is not in the font either); the two dots have no glyph: nothing else.
-    EXPECT_EQ(rec.Of("texture").size(), 2u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "'" << c.entry << "' cursor " << c.cursorOn << " underscore " << c.underscore);
+        t.Text = c.entry;
+        t.CursorOn = c.cursorOn;
+        t.DrawUnderscore = c.underscore;
+        rec.calls.clear();
+        t.Draw();
+        auto drawn = rec.Of("texture");
+        ASSERT_EQ(drawn.size(), c.glyphs.size());
+        for (std::size_t i = 0; i < drawn.size(); i++) {
+            EXPECT_FLOAT_EQ(drawn[i].x, c.glyphs[i].x) << "glyph " << i;
+            EXPECT_EQ(drawn[i].r, c.glyphs[i].r) << "glyph " << i;
+        }
+    }
 }

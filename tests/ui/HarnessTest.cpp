@@ -57,10 +57,11 @@ public:
         Dialog->SetupCaption(nullptr, TColor::Create(255, 255, 255), nullptr, nullptr);
         Dialog->Start();
     }
-    void Logic() override {
+    int Logic() override {
         TScreen::Logic();
-        if (!Dialog) return;
-        if (int r = Dialog->Manage()) Result = r;
+        if (Dialog)
+            if (int r = Dialog->Manage()) Result = r;
+        return 0;
     }
     void Draw() override {
         auto& d = platform::Services().display();

@@ -12,6 +12,7 @@ RecordingDisplay::Call RecordingDisplay::State(const std::string& what) const {
     c.what = what;
     d_.GetScale(c.scaleX, c.scaleY);
     c.alpha = d_.GetAlpha();
+    c.rotation = d_.GetRotation();
     d_.GetColor(c.r, c.g, c.b);
     c.blend = d_.GetBlend();
     return c;

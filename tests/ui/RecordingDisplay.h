@@ -12,7 +12,7 @@ public:
         std::string what; // "texture", "rect", "line", "text", "plot"
         float x = 0, y = 0, w = 0, h = 0;
         int sx = 0, sy = 0, sw = 0, sh = 0;
-        float scaleX = 1, scaleY = 1, alpha = 1;
+        float scaleX = 1, scaleY = 1, alpha = 1, rotation = 0;
         int r = 255, g = 255, b = 255;
         platform::Blend blend = platform::Blend::Alpha;
         std::string text;

@@ -80,11 +80,13 @@ std::string UiWorld::MakeBitmapFont(const std::string& name) {
     std::string stem = (dir / "fonts" / name).string();
     WritePng(stem + ".png", 64, 64, 255, 255, 255);
     std::string fnt = "info scaleF=1.0 \nscaleW=64   scaleH=64  \n";
-    const int ids[] = {'A', 'B', 'C', 'X', 'Y', 'Z', 'a', ' ', 0x263A};
+    const int ids[] = {'A', 'B', 'C', 'X', 'Y', 'Z', 'a', ' ', 0x263A, '_', '.'};
     int i = 0;
     for (int id : ids) {
         GlyphSpec g{id, (i % 7) * 9, (i / 7) * 12, id == ' ' ? 0 : 8, id == ' ' ? 0 : 10, 0, 1, 9};
         if (id == 'a') g.h = 7, g.yoff = 4, g.adv = 8;
+        if (id == '_') g.h = 2, g.yoff = 9, g.adv = 7;
+        if (id == '.') g.w = 2, g.h = 2, g.yoff = 9, g.adv = 4;
         fnt += FntLine(g) + "\n";
         i++;
     }

@@ -28,8 +28,8 @@ public:
 
     // Writes a w x h PNG of one colour.
     static void WritePng(const std::string& path, int w, int h, int r = 200, int g = 200, int b = 200);
-    // A 64x64 glyph texture and a description of the letters A B C X Y Z, a, space and one character
-    // above 255 (U+263A); returns the path stem in the fonts folder.
+    // A 64x64 glyph texture and a description of the letters A B C X Y Z (advance 9), a (8), space (9), one
+    // character above 255 (U+263A), "_" (7) and "." (4); returns the path stem in the fonts folder.
     std::string MakeBitmapFont(const std::string& name = "tiny");
     std::shared_ptr<TBitmapFont> LoadBitmapFont();
     // name.png, nameMO.png (and _down, _disabled when asked) in the menu folder.

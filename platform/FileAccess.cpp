@@ -83,6 +83,14 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     return ok;
 }
 
+bool AppendToFile(const std::string& path, const std::string& bytes) {
+    int fd = ::open(R(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes);
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     std::string target = R(path);
     static unsigned counter = 0;

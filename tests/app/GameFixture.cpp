@@ -17,8 +17,11 @@ void GameFixture::SetUp() {
     ScreenHeight = 600;
     FlipSync = 1;
     StartupStage = 0;
+    // Whatever an earlier test left behind: errors are raised, not shown, and keys come from the events.
+    ErrorsOnScreen = 0;
+    UsePlatformInput = 0;
     FlushKeys();
-    game_ = std::make_unique<TGame>();
+    game_ = MakeGame();
     Game = game_.get();
     Game->FullScreen = 0;
     Game->SetSubPathWrapper(kSharedSubPath);

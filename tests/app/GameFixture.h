@@ -65,6 +65,8 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The application object the fixture runs (a test may record what the framework calls on it).
+    virtual std::unique_ptr<TGame> MakeGame() { return std::make_unique<TGame>(); }
 
     // Makes the screen current as the entry sequence does (Load, Start).
     void StartScreen(const std::shared_ptr<TScreen>& s);

@@ -24,7 +24,8 @@ public:
     }
     int loads = 0, starts = 0, coreStarts = 0, kills = 0, logics = 0, postFadeIns = 0, escapeHitsSeen = 0;
     std::vector<float> deltas;
-    std::shared_ptr<TScreen> escTarget; // where Escape leads (exit when empty)
+    // Where Escape leads (exit when empty). Not owned: two screens may lead to each other.
+    std::weak_ptr<TScreen> escTarget;
     int escFade = 0;
     bool ignoreEscape = false;
 
@@ -51,8 +52,9 @@ public:
     }
     void PostFadeIn() override { postFadeIns++; }
     int SetEscDestination() override {
-        if (!escTarget) return TScreen::SetEscDestination();
-        Game->DestinationTScreen = escTarget;
+        auto target = escTarget.lock();
+        if (!target) return TScreen::SetEscDestination();
+        Game->DestinationTScreen = target;
         return escFade;
     }
 

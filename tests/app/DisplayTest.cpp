@@ -114,21 +114,30 @@ private:
     platform::Display& real_;
 };
 
-struct SetupCase {
-    const char* name;
-    // The machine.
+// A machine: display modes, renderers, the colour depths that exist and those that open, the window.
+struct Machine {
     int modes;
     bool directX, openGL;
     std::set<int> depths, opening;
     bool windowOpens;
-    // The settings.
-    int fullScreen, driver;
-    // What follows.
+};
+
+// What follows from the settings "Full Screen" and "Driver" on that machine.
+struct Outcome {
     const char* error; // "" when the display opens
     int stage;         // the start-up stage of the error
     std::vector<std::string> opens;
-    int driverAfter, fullScreenAfter, forcedWindow, bitAfter;
+    int driver, fullScreen, forcedWindow, bit;
     bool settingsSaved;
+};
+
+struct SetupCase {
+    const char* name;
+    Machine machine;
+    struct {
+        int fullScreen, driver;
+    } settings;
+    Outcome outcome;
 };
 
 class DisplaySetUp : public GameFixture {
@@ -142,227 +151,74 @@ protected:
 TEST_F(DisplaySetUp, RendererAndModeFallbacksTheColourDepthRuleAndTheForcedWindow) {
     const SetupCase cases[] = {
         {"DirectX missing: OpenGL, saved",
-         10,
-         false,
-         true,
-         {32},
-         {32},
-         true,
-         0,
-         0,
-         "",
-         0,
-         {"window 60"},
-         1,
-         0,
-         0,
-         32,
-         true},
+         {10, false, true, {32}, {32}, true},
+         {0, 0},
+         {"", 0, {"window 60"}, 1, 0, 0, 32, true}},
         {"OpenGL missing: DirectX, saved",
-         10,
-         true,
-         false,
-         {32},
-         {32},
-         true,
-         0,
-         1,
-         "",
-         0,
-         {"window 75"},
-         0,
-         0,
-         0,
-         32,
-         true},
+         {10, true, false, {32}, {32}, true},
+         {0, 1},
+         {"", 0, {"window 75"}, 0, 0, 0, 32, true}},
         {"the chosen renderer is there",
-         10,
-         true,
-         true,
-         {32},
-         {32},
-         true,
-         0,
-         1,
-         "",
-         0,
-         {"window 75"},
-         1,
-         0,
-         0,
-         32,
-         false},
+         {10, true, true, {32}, {32}, true},
+         {0, 1},
+         {"", 0, {"window 75"}, 1, 0, 0, 32, false}},
         {"no renderer",
-         10,
-         false,
-         false,
-         {32},
-         {32},
-         true,
-         0,
-         0,
-         "No DirectX or OpenGL 3D Drivers Found!",
-         111,
-         {},
-         0,
-         0,
-         0,
-         32,
-         false},
+         {10, false, false, {32}, {32}, true},
+         {0, 0},
+         {"No DirectX or OpenGL 3D Drivers Found!", 111, {}, 0, 0, 0, 32, false}},
         {"no display modes",
-         0,
-         false,
-         true,
-         {32},
-         {32},
-         true,
-         0,
-         1,
-         "No 3D Hardware Found (could not count graphics modes.)",
-         100,
-         {},
-         1,
-         0,
-         0,
-         32,
-         false},
+         {0, false, true, {32}, {32}, true},
+         {0, 1},
+         {"No 3D Hardware Found (could not count graphics modes.)", 100, {}, 1, 0, 0, 32, false}},
         {"full screen at 32 bits",
-         10,
-         false,
-         true,
-         {16, 24, 32},
-         {32},
-         true,
-         1,
-         1,
-         "",
-         0,
-         {"full 32 60"},
-         1,
-         1,
-         0,
-         32,
-         false},
+         {10, false, true, {16, 24, 32}, {32}, true},
+         {1, 1},
+         {"", 0, {"full 32 60"}, 1, 1, 0, 32, false}},
         {"only 24 bits: opens, remembers 16",
-         10,
-         false,
-         true,
-         {24},
-         {24},
-         true,
-         1,
-         1,
-         "",
-         0,
-         {"full 24 60"},
-         1,
-         1,
-         0,
-         16,
-         false},
+         {10, false, true, {24}, {24}, true},
+         {1, 1},
+         {"", 0, {"full 24 60"}, 1, 1, 0, 16, false}},
         {"32 bits fail, 24 open",
-         10,
-         false,
-         true,
-         {16, 24, 32},
-         {24},
-         true,
-         1,
-         1,
-         "",
-         0,
-         {"full 32 60", "full 24 60"},
-         1,
-         1,
-         0,
-         16,
-         false},
-        {"only 16 bits", 10, false, true, {16}, {16}, true, 1, 1, "", 0, {"full 16 60"}, 1, 1, 0, 16, false},
+         {10, false, true, {16, 24, 32}, {24}, true},
+         {1, 1},
+         {"", 0, {"full 32 60", "full 24 60"}, 1, 1, 0, 16, false}},
+        {"only 16 bits",
+         {10, false, true, {16}, {16}, true},
+         {1, 1},
+         {"", 0, {"full 16 60"}, 1, 1, 0, 16, false}},
         {"24 bits fail, 16 open",
-         10,
-         false,
-         true,
-         {16, 24},
-         {16},
-         true,
-         1,
-         1,
-         "",
-         0,
-         {"full 24 60", "full 16 60"},
-         1,
-         1,
-         0,
-         16,
-         false},
+         {10, false, true, {16, 24}, {16}, true},
+         {1, 1},
+         {"", 0, {"full 24 60", "full 16 60"}, 1, 1, 0, 16, false}},
         {"no full-screen mode: forced window",
-         10,
-         false,
-         true,
-         {},
-         {},
-         true,
-         1,
-         1,
-         "",
-         0,
-         {"window 60"},
-         1,
-         0,
-         1,
-         32,
-         false},
+         {10, false, true, {}, {}, true},
+         {1, 1},
+         {"", 0, {"window 60"}, 1, 0, 1, 32, false}},
         {"every mode fails: forced window",
-         10,
-         false,
-         true,
-         {16, 24, 32},
-         {},
-         true,
-         1,
-         1,
-         "",
-         0,
-         {"full 32 60", "full 24 60", "full 16 60", "window 60"},
-         1,
-         0,
-         1,
-         16,
-         false},
+         {10, false, true, {16, 24, 32}, {}, true},
+         {1, 1},
+         {"", 0, {"full 32 60", "full 24 60", "full 16 60", "window 60"}, 1, 0, 1, 16, false}},
         {"no window either",
-         10,
-         false,
-         true,
-         {},
-         {},
-         false,
-         0,
-         1,
-         "Cannot create Windowed Mode at 800x600 60Hz",
-         28,
-         {"window 60"},
-         1,
-         0,
-         0,
-         32,
-         false},
+         {10, false, true, {}, {}, false},
+         {0, 1},
+         {"Cannot create Windowed Mode at 800x600 60Hz", 28, {"window 60"}, 1, 0, 0, 32, false}},
     };
     const std::string changed = Game->SubPath + "inichanged.dat";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeMachine machine(platform_->display());
-        machine.modes = c.modes;
-        machine.directX = c.directX;
-        machine.openGL = c.openGL;
-        machine.depths = c.depths;
-        machine.opening = c.opening;
-        machine.windowOpens = c.windowOpens;
+        machine.modes = c.machine.modes;
+        machine.directX = c.machine.directX;
+        machine.openGL = c.machine.openGL;
+        machine.depths = c.machine.depths;
+        machine.opening = c.machine.opening;
+        machine.windowOpens = c.machine.windowOpens;
         platform_->OverrideDisplay(&machine);
         std::filesystem::remove(changed);
         Game->FirstTime = 1;
-        Game->FullScreen = c.fullScreen;
+        Game->FullScreen = c.settings.fullScreen;
         Game->ForceWindowedMode = 0;
-        Game->Driver = c.driver;
+        Game->Driver = c.settings.driver;
         Game->bit = 32;
         std::string error;
         try {
@@ -370,17 +226,18 @@ TEST_F(DisplaySetUp, RendererAndModeFallbacksTheColourDepthRuleAndTheForcedWindo
         } catch (const GameError& e) {
             error = e.what();
         }
-        EXPECT_EQ(error, c.error);
+        const Outcome& o = c.outcome;
+        EXPECT_EQ(error, o.error);
         if (!error.empty()) {
-            EXPECT_EQ(StartupStage, c.stage);
+            EXPECT_EQ(StartupStage, o.stage);
         }
-        EXPECT_EQ(machine.log, c.opens);
-        EXPECT_EQ(Game->Driver, c.driverAfter);
-        EXPECT_EQ(Game->FullScreen, c.fullScreenAfter);
-        EXPECT_EQ(Game->ForceWindowedMode, c.forcedWindow);
-        EXPECT_EQ(Game->bit, c.bitAfter);
-        EXPECT_EQ(std::filesystem::exists(changed), c.settingsSaved);
-        if (c.forcedWindow == 1) {
+        EXPECT_EQ(machine.log, o.opens);
+        EXPECT_EQ(Game->Driver, o.driver);
+        EXPECT_EQ(Game->FullScreen, o.fullScreen);
+        EXPECT_EQ(Game->ForceWindowedMode, o.forcedWindow);
+        EXPECT_EQ(Game->bit, o.bit);
+        EXPECT_EQ(std::filesystem::exists(changed), o.settingsSaved);
+        if (o.forcedWindow == 1) {
             EXPECT_EQ(Game->ToggleFullScreen(), 0) << "full screen is refused for the run";
         }
         platform_->OverrideDisplay(nullptr);

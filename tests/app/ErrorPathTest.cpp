@@ -4,7 +4,6 @@
 
 #include "app/DebugLog.h"
 #include "app/ReportError.h"
-#include "app/ScriptRunner.h"
 #include "audio/TGameSound.h"
 #include "audio/TSoundBank.h"
 #include "platform/ImageCodec.h"
@@ -50,29 +49,14 @@ private:
     std::function<void()> onLoad_, onLogic_;
 };
 
-class ErrorPath : public ::testing::Test {
+class ErrorPath : public HarnessFixture {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dustrunner-errors-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        options_.home = dir_ + "/home";
-        options_.frameworkOnly = true;
+        HarnessFixture::SetUp();
         shared_ = fs::path(options_.home) / kSharedSubPath;
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    int Run(std::vector<std::string> lines) {
-        ScriptRunner runner(std::move(lines), dir_);
-        int code = runner.Run(options_);
-        message_ = runner.Message();
-        return code;
-    }
 
-    std::string dir_, message_;
     fs::path shared_;
-    HarnessOptions options_;
 };
 
 struct FatalCase {

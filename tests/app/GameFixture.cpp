@@ -77,3 +77,22 @@ void GameFixture::Click(int x, int y, int button) {
     Send(platform::Event::Type::MouseDown, button, x, y);
     Send(platform::Event::Type::MouseUp, button, x, y);
 }
+
+void HarnessFixture::SetUp() {
+    char tmpl[] = "/tmp/dustrunner-harness-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    options_.home = dir_ + "/home";
+    options_.frameworkOnly = true;
+}
+
+void HarnessFixture::TearDown() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+int HarnessFixture::Run(std::vector<std::string> lines) {
+    ScriptRunner runner(std::move(lines), dir_);
+    int code = runner.Run(options_);
+    message_ = runner.Message();
+    return code;
+}

@@ -3,6 +3,7 @@
 #include "app/GameEntry.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
+#include "app/ScriptRunner.h"
 #include "app/TGame.h"
 #include "app/TScreen.h"
 #include "gfx/TGameFade.h"
@@ -84,4 +85,18 @@ protected:
     std::unique_ptr<platform::Platform> platform_;
     std::unique_ptr<TGame> game_;
     platform::TestClock* clock_ = nullptr;
+};
+
+// The script harness on the real game, framework only, with a fresh per-user data folder under a fresh
+// temporary folder (dir_), where the script's shots and dumps go too.
+class HarnessFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Runs the script; Message() of the run is kept in message_.
+    int Run(std::vector<std::string> lines);
+
+    std::string dir_;
+    std::string message_;
+    HarnessOptions options_;
 };

@@ -25,32 +25,16 @@ private:
     int r_, g_, b_;
 };
 
-class Harness : public ::testing::Test {
+class Harness : public HarnessFixture {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dustrunner-harness-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        options_.home = dir_ + "/home";
-        options_.frameworkOnly = true;
+        HarnessFixture::SetUp();
         red_ = std::make_shared<TColourScreen>("red", 200, 30, 30);
         blue_ = std::make_shared<TColourScreen>("blue", 30, 30, 200);
         red_->escTarget = blue_;
         options_.firstScreen = [this] { return red_; };
     }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    int Run(std::vector<std::string> lines) {
-        ScriptRunner runner(std::move(lines), dir_);
-        int code = runner.Run(options_);
-        message_ = runner.Message();
-        return code;
-    }
 
-    std::string dir_;
-    std::string message_;
-    HarnessOptions options_;
     std::shared_ptr<TColourScreen> red_, blue_;
 };
 

@@ -21,8 +21,10 @@ if [[ "${1:-}" == "--sanitize" ]]; then
     ln -s "$ROOT/build/bin/data" "$dir/bin/data"
   fi
   dr_build "$dir" -DCMAKE_BUILD_TYPE=Debug -DDUSTRUNNER_SANITIZE=ON -DDUSTRUNNER_BUILD_DATA=OFF
-  # Leak checking is off: the system graphics and font libraries keep caches alive until exit.
-  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # Leaks of our own code fail the test that made them; tools/lsan.supp names the few system libraries
+  # that keep their caches until exit.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS="suppressions=$ROOT/tools/lsan.supp:print_suppressions=0"
 elif [[ $# -gt 0 ]]; then
   echo "usage: ./test.sh [--sanitize]" >&2
   exit 2

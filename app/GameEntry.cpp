@@ -1,5 +1,6 @@
 #include "app/GameEntry.h"
 
+#include "app/DebugLog.h"
 #include "app/GameError.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
@@ -15,11 +16,14 @@
 #include "gfx/TImageBank.h"
 #include "gfx/VisualState.h"
 #include "platform/InstanceLock.h"
+#include "platform/PathResolver.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "ui/GameFonts.h"
 #include "ui/TMousePointer.h"
 #include "ui/UiState.h"
+
+#include <cstdio>
 
 const char* const kProductName = "Dustrunner Solitaire";
 const char* const kSharedSubPath = "Vad Uvovedozi Vavoz/Dustrunner Solitaire";
@@ -49,6 +53,9 @@ void AddCoreState(StateDump::Entries& e) {
     e.emplace_back("mouse.y", DumpValue(g.Mouse->y));
     e.emplace_back("flipSync", DumpValue(FlipSync));
     e.emplace_back("ticks", std::to_string(g.TicksRun));
+    char credited[32];
+    std::snprintf(credited, sizeof credited, "%.3f", g.TicksCredited);
+    e.emplace_back("logic.time", credited);
     e.emplace_back("frames",
                    std::to_string(platform::HasServices() ? platform::Services().display().Presents() : 0));
     e.emplace_back("fullScreen", DumpValue(g.FullScreen));
@@ -112,6 +119,7 @@ void RecordFatalError(const std::string& message) {
 }
 
 void GameEnd() {
+    DebugLog("Clean exit");
     TGame::MakeGoodExit();
     if (platform::HasServices()) platform::Services().display().ShowCursor(true);
     if (Game) Game->Kill();
@@ -123,6 +131,8 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     fatalError = false;
     fatalMessage.clear();
     platform::InstallServices(&p);
+    // Every run starts as a new process would: no folder listings from an earlier run.
+    platform::Paths().ClearCache();
 
     // 1. Only one copy runs per data folder.
     platform::InstanceLock lock;
@@ -149,14 +159,23 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     int uiStateId = StateDump::AddProvider(AddUiState);
 
     int exitCode = 0;
-    // Before the display opens, the error routine has shown its message already and the program ends.
+    // An error raised before the guarded region ends the program at once, without the shutdown routine:
+    // no clean-exit marker is written. The error routine has shown its message already; any other error
+    // is shown here by its text.
     bool guarded = false;
+    auto endBeforeGuardedRegion = [&](const std::string& text, bool shown) {
+        fatalError = true;
+        fatalMessage = text;
+        if (!shown) p.system().MessageBox(kProductName, text);
+        throw GameExit{1};
+    };
     try {
         try {
             // 5-7.
             Game->SetSubPathWrapper(kSharedSubPath);
             Game->CheckGoodExit();
             Game->Init(0);
+            DebugLogFromEnvironment(Game->SubPath);
             if (options.seedSet) platform::Rng().Seed(options.seed);
             // 8. The sound-effect pool.
             Game->ChannelsCreate(16);
@@ -194,15 +213,17 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
         } catch (const GameExit&) {
             throw;
         } catch (const std::exception& e) {
+            if (!guarded) endBeforeGuardedRegion(e.what(), dynamic_cast<const ReportedError*>(&e) != nullptr);
             std::string text = e.what();
             if (StartupStage != 0) text = "(" + std::to_string(StartupStage) + ") " + text;
             fatalError = true;
             fatalMessage = text;
             p.display().Close();
             p.display().ShowCursor(true);
-            if (guarded || !dynamic_cast<const ReportedError*>(&e)) p.system().MessageBox(kProductName, text);
+            p.system().MessageBox(kProductName, text);
             GameEnd();
         } catch (...) {
+            if (!guarded) endBeforeGuardedRegion("Unknown error", false);
             fatalError = true;
             fatalMessage = "Unknown error";
             p.display().Close();
@@ -223,6 +244,9 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     StateDump::RemoveProvider(visualStateId);
     ReleaseSharedParticleLists();
     p.display().Close();
+    // With the display closed, errors go to a message box again.
+    ErrorsOnScreen = 0;
+    DebugLogOff();
     Game = nullptr;
     platform::InstallServices(nullptr);
     return exitCode;

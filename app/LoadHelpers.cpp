@@ -2,8 +2,11 @@
 
 #include "app/IniHelpers.h"
 #include "app/ReportError.h"
+#include "platform/AudioDevice.h"
+#include "platform/AudioSample.h"
 #include "platform/FileAccess.h"
 #include "platform/Image.h"
+#include "platform/Platform.h"
 
 std::shared_ptr<platform::Image> LoadImageOrFail(const std::string& path, int flags) {
     auto img = platform::Image::Load(path, flags);
@@ -17,6 +20,12 @@ std::shared_ptr<platform::Image> LoadAnimImageOrFail(const std::string& path, in
     auto img = platform::Image::LoadAnim(path, cellWidth, cellHeight, first, count, flags, &why);
     if (!img) ReportError("Error loading anim bitmap " + path, 1, why);
     return img;
+}
+
+std::shared_ptr<platform::AudioSample> LoadSoundOrFail(const std::string& path, int flags) {
+    auto sample = platform::Services().audio().LoadSample(path, flags);
+    if (!sample) ReportError("Error loading sample " + path, 1);
+    return sample;
 }
 
 std::string OpenFileOrFail(const std::string& path) {

@@ -4,13 +4,16 @@
 #include <string>
 
 namespace platform {
+class AudioSample;
 class Image;
-}
+} // namespace platform
 
 // Loaders that turn a missing or unreadable file into a fatal error (ReportError).
 std::shared_ptr<platform::Image> LoadImageOrFail(const std::string& path, int flags);
 std::shared_ptr<platform::Image> LoadAnimImageOrFail(const std::string& path, int cellWidth, int cellHeight,
                                                      int first, int count, int flags);
+// A sample loaded with the platform's sound flags (platform::kSoundLoop ...).
+std::shared_ptr<platform::AudioSample> LoadSoundOrFail(const std::string& path, int flags);
 // The whole contents of a file opened for reading.
 std::string OpenFileOrFail(const std::string& path);
 // 1 when the path names an existing file or folder.

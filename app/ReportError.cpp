@@ -1,5 +1,6 @@
 #include "app/ReportError.h"
 
+#include "app/DebugLog.h"
 #include "app/GameEntry.h"
 #include "app/GameError.h"
 #include "app/Globals.h"
@@ -65,10 +66,15 @@ void ShowMessageOnScreen(const std::string& message, int width, int height) {
 }
 
 void ReportError(const std::string& message, int fatal, const std::string& logDetail) {
+    DebugLog((fatal != 0 ? "Fatal error: " : "Error: ") + message);
     bool displayOpen = platform::HasServices() && platform::Services().display().IsOpen();
     if (ErrorsOnScreen == 1 && displayOpen) {
+        // The box reads the platform's polled input; the game goes on afterwards (a non-fatal error) with
+        // the input mode it had, or its keys would stay dead for the rest of the run.
+        const int eventInput = UsePlatformInput == 0;
         UsePolledInput();
         ShowMessageOnScreen(message);
+        if (eventInput) UseEventInput();
     } else {
         if (platform::HasServices()) platform::Services().system().MessageBox(kProductName, message);
         throw ReportedError(message);

@@ -4,6 +4,17 @@
 #include "app/TGame.h"
 #include "platform/Platform.h"
 
+#include <cmath>
+
+namespace {
+// The clock as a whole-millisecond counter. Each frame is measured from the previous frame's whole
+// millisecond, so the fraction a frame does not make up is carried into the next frame's time instead of
+// being lost: frames of 16.67 ms count 17, 17, 16, ... and three of them sum to exactly 50 ms.
+double WholeMillis() {
+    return std::floor(platform::Services().clock().Millis());
+}
+} // namespace
+
 void TFixedRateLogic::Create() {
     History.assign(HistorySizeMax, 0);
 }
@@ -14,7 +25,7 @@ void TFixedRateLogic::CalcMS() {
 
 void TFixedRateLogic::Init() {
     CalcMS();
-    LastTime = platform::Services().clock().Millis();
+    LastTime = WholeMillis();
     NumTicks = 0;
     LastNumTicks = 1.0;
     SetDelta(1.0f);
@@ -44,7 +55,7 @@ void TFixedRateLogic::Calc() {
         Game->SetWindowCoords();
         Game->SetClientCoords();
     }
-    double now = platform::Services().clock().Millis();
+    double now = WholeMillis();
     if (now < LastTime) {
         NumTicks = LastNumTicks;
     } else {

@@ -1,5 +1,6 @@
 #include "app/TGame.h"
 
+#include "app/DebugLog.h"
 #include "app/DrawHelpers.h"
 #include "app/GameError.h"
 #include "app/Globals.h"
@@ -21,6 +22,7 @@
 #include "platform/ImageFont.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "players/THighScoreList.h"
 #include "ui/TMousePointer.h"
 #include "ui/TTextCursor.h"
 
@@ -33,8 +35,9 @@ platform::Display& Gfx() {
 } // namespace
 
 TGame::TGame()
-    : Ini(std::make_shared<TIniFile>()), ExitScreen(std::make_shared<TExitScreen>()),
-      GameFade(std::make_shared<TGameFade>()), Mouse(std::make_shared<TMousePointer>()) {
+    : Ini(std::make_shared<TIniFile>()), LoadingScreen(std::make_shared<TLoadingScreen>()),
+      ExitScreen(std::make_shared<TExitScreen>()), GameFade(std::make_shared<TGameFade>()),
+      Mouse(std::make_shared<TMousePointer>()), HighScores(std::make_shared<THighScoreList>()) {
     PausedMusicState = Music;
     PausedSpeechState = Speech;
 }
@@ -237,6 +240,8 @@ void TGame::GraphicsCreate() {
     StartupStage = 138;
     d.SetIcon();
     StartupStage = 139;
+    DebugLog(std::string("Display open: ") + (FullScreen == 1 ? "full screen" : "window") + ", VSync " +
+             std::to_string(VSync));
 }
 
 void TGame::SetPriority() {
@@ -458,6 +463,8 @@ void TGame::SlowMotionOff() {
 
 void TGame::SetFlipSync() {
     FlipSync = VSync == 1 ? 1 : 0;
+    // The display waits for the vertical blank where it can; it paces frames by sleeping otherwise.
+    if (platform::HasServices()) Gfx().SetVSync(VSync == 1);
 }
 
 float TGame::CalcAnimLength(int ms) {
@@ -654,7 +661,9 @@ void TGame::HandleEscape() {
 
 int TGame::ReadKeys() {
     if (CheckWindow() == -1) {
-        if (FadeOnExit == 1) {
+        // A paused game or one in the background (or just going there) runs no fade: the request would
+        // wait until the player came back. It ends the program at once instead (InstantExit stays set).
+        if (FadeOnExit == 1 && Paused == 0 && Suspended == 0 && SuspendedEvent == 0) {
             InstantExit = 0;
             // A close request must not be lost to a fade that is already running (a screen's fade-in
             // would otherwise swallow it): that fade ends at once and the exit fade starts.
@@ -688,7 +697,19 @@ int TGame::ReadKeys() {
     }
 
     if (IgnoreFrameworkKeys == 0) {
-        if (KeyHit(QuitKey) && (KeyDown(162) || KeyDown(163))) {
+        if (KeyHit(VolumeDownKey)) {
+            SoundChangeVolume(-10);
+            MusicChangeVolume(-10);
+            SpeechChangeVolume(-10);
+            FlushKeys();
+        }
+        if (KeyHit(VolumeUpKey)) {
+            SoundChangeVolume(10);
+            MusicChangeVolume(10);
+            SpeechChangeVolume(10);
+            FlushKeys();
+        }
+        if (KeyDown(QuitKey) && (KeyDown(162) || KeyDown(163))) {
             InstantExit = 1;
             if (CurrentProfile && CurrentTScreen && CurrentTScreen->name == "game") SaveCurrentProfile();
         }
@@ -699,6 +720,14 @@ int TGame::ReadKeys() {
         if (KeyHit(BossKey)) {
             Gfx().Minimise();
             Gfx().Present(-1);
+            FlushKeys();
+        }
+        if (KeyHit(MusicKey)) {
+            ToggleMusic();
+            FlushKeys();
+        }
+        if (KeyHit(SoundKey)) {
+            ToggleSound();
             FlushKeys();
         }
         if (Debug == 1 && KeyHit(FastKey)) {
@@ -741,6 +770,11 @@ int TGame::ReadKeys() {
             SetDriver(Driver ? 0 : 1);
             FlushKeys();
         }
+        if (KeyHit(SoundDriverKey)) {
+            const std::string next = NextSoundDriver(SoundDriver);
+            if (!next.empty()) ChangeSoundDriver(next, 1);
+            FlushKeys();
+        }
     }
 
     if (IgnoreDebugKey == 0 && KeyHit(DebugKey)) {
@@ -761,6 +795,13 @@ int TGame::ReadKeys() {
 
     if (Paused == 0 && Suspended == 0 && CurrentTScreen) CurrentTScreen->SpecificKeys();
     return 1;
+}
+
+std::string TGame::NextSoundDriver(const std::string& driver) {
+    if (driver == "FreeAudio") return "DirectSound";
+    if (driver == "DirectSound") return "OpenAL Generic Software";
+    if (driver == "OpenAL Generic Software" || driver == "None") return "FreeAudio";
+    return "";
 }
 
 void TGame::SaveScreenshot() {
@@ -797,6 +838,7 @@ int TGame::MainLogicLoop() {
 
 int TGame::LogicWrapper() {
     TicksRun++;
+    TicksCredited += LogicDelta;
     Mouse->ClearMouseHit();
     Mouse->Manage();
     DoPeekEvent();
@@ -909,14 +951,16 @@ void TGame::ScreenChange() {
     if (!GameFade->GetDone() || GameFade->Out == 0) return;
     if (CurrentTScreen && CurrentTScreen->StopKill == 0) CurrentTScreen->Kill();
     if (!DestinationTScreen)
-        throw GameError("Screen '" + (CurrentTScreen ? CurrentTScreen->name : std::string()) +
-                        "' does not have a destination screen set!");
+        ReportError("Screen '" + (CurrentTScreen ? CurrentTScreen->name : std::string()) +
+                        "' does not have a destination screen set!",
+                    1);
     LastTScreen = CurrentTScreen;
     if (DestinationTScreen == ExitScreen) {
         InstantExit = 1;
         CurrentTScreen = ExitScreen;
     } else {
         DestinationTScreen->PreStart();
+        DebugLog("Screen '" + DestinationTScreen->name + "' started");
     }
     FlushKeysAndMouse();
 }

@@ -118,8 +118,10 @@ public:
     int Region = 0, SubRegion = 0;
     int bit = 32;
 
-    // Counters for the harness and the benchmarks.
+    // Counters for the harness and the benchmarks: logic ticks run, and the game time they were credited
+    // in ticks (the sum of their deltas, partial ticks included).
     long TicksRun = 0;
+    double TicksCredited = 0;
 
     // Start-up and display.
     virtual int Init(int soundDriver);
@@ -193,6 +195,8 @@ public:
     virtual void ChannelsCreate(int count);
     virtual void ChannelsKill();
     virtual void ChangeSoundDriver(const std::string& name, int save);
+    // The driver the sound-driver key switches to from `driver`; "" for a name outside the cycle.
+    static std::string NextSoundDriver(const std::string& driver);
     virtual void SoundPlay(const std::shared_ptr<platform::AudioSample>& sound);
     virtual void SoundPlaySameChannel(Channel& channel, const std::shared_ptr<platform::AudioSample>& sound);
     virtual void SoundPlayReturnChannel(Channel& channel, const std::shared_ptr<platform::AudioSample>& sound,

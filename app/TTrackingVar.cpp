@@ -1,6 +1,6 @@
 #include "app/TTrackingVar.h"
 
-#include "platform/Platform.h"
+#include "platform/ImageFont.h"
 
 void TTrackingVar::Init() {
     current = 0;
@@ -20,6 +20,5 @@ std::string TTrackingVar::GetDisplay() {
 }
 
 void TTrackingVar::Display(int x, int y) {
-    platform::Services().display().DrawDefaultText(GetDisplay(), static_cast<float>(x),
-                                                   static_cast<float>(y));
+    platform::ImageFont::DrawText(GetDisplay(), static_cast<float>(x), static_cast<float>(y));
 }

@@ -1,11 +1,9 @@
 #include "audio/TGameSound.h"
 
-#include "app/GameError.h"
 #include "app/Globals.h"
+#include "app/LoadHelpers.h"
 #include "app/TGame.h"
-#include "platform/AudioDevice.h"
 #include "platform/AudioSample.h"
-#include "platform/Platform.h"
 
 #include <cctype>
 
@@ -28,8 +26,7 @@ std::shared_ptr<TGameSound> TGameSound::Create(const std::string& path, int flag
 
 void TGameSound::Load(const std::string& path, int flags) {
     name = SoundNameFromPath(path);
-    sound = platform::Services().audio().LoadSample(path, flags);
-    if (!sound) throw GameError("Error loading sample " + path);
+    sound = LoadSoundOrFail(path, flags);
 }
 
 void TGameSound::PlayInChannel(std::shared_ptr<platform::AudioChannel>& channel, float pan) {

@@ -1,6 +1,5 @@
 #include "audio/TSoundBank.h"
 
-#include "app/GameError.h"
 #include "app/Globals.h"
 #include "app/ReportError.h"
 #include "app/TGame.h"
@@ -45,6 +44,6 @@ std::shared_ptr<TGameSound> TSoundBank::Find(const std::string& name) {
     const std::string key = Upper(name);
     for (auto& s : Items)
         if (s && s->name == key) return s;
-    if (ReportMissingAssets == 1) throw GameError("Sound '" + key + "' was not found in the SoundBank");
+    if (ReportMissingAssets == 1) ReportError("Sound '" + key + "' was not found in the SoundBank", 1);
     return nullptr;
 }

@@ -52,6 +52,9 @@ public:
 
     // Frame. flipSync: 1 wait for the vertical blank, 0 at once, -1 paced to the refresh rate.
     virtual void Present(int flipSync) = 0;
+    // Whether frames presented with flipSync 1 should wait for the vertical blank (the "VSync" setting).
+    // A display that cannot wait for it paces those frames to the refresh rate instead.
+    virtual void SetVSync(bool) {}
     virtual long Presents() const = 0;
     virtual bool VSyncInEffect() const = 0;
 

@@ -31,6 +31,15 @@ bool WriteAll(int fd, const std::string& bytes) {
     }
     return true;
 }
+
+// Opens the file for writing with the extra open flags (truncate or append) and writes the bytes.
+bool WriteOpened(const std::string& path, int flags, const std::string& bytes) {
+    int fd = ::open(R(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes);
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
 } // namespace
 
 bool FileExists(const std::string& path) {
@@ -76,11 +85,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    int fd = ::open(R(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes);
-    if (::close(fd) != 0) ok = false;
-    return ok;
+    return WriteOpened(path, O_TRUNC, bytes);
+}
+
+bool AppendToFile(const std::string& path, const std::string& bytes) {
+    return WriteOpened(path, O_APPEND, bytes);
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {

@@ -18,6 +18,8 @@ bool DeleteFile(const std::string& path);
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 // Creates or truncates a file and writes the bytes into it.
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
+// Appends the bytes to a file, creating it when it does not exist.
+bool AppendToFile(const std::string& path, const std::string& bytes);
 // Replaces a file as one step: the bytes go to a temporary file in the same folder, which is flushed
 // to disk and then renamed over the target. A failure leaves the old file untouched.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);

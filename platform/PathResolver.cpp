@@ -23,13 +23,18 @@ bool Exists(const std::string& path) {
 } // namespace
 
 const std::vector<std::string>& PathResolver::Listing(const std::string& folder, bool refresh) {
-    auto it = listings_.find(folder);
+    // Listings are kept by absolute folder: a relative folder names another place once the working
+    // folder changes, and its old listing would lead to files that are not there.
+    std::error_code ec;
+    const fs::path where = folder.empty() ? fs::path(".") : fs::path(folder);
+    std::string key = fs::absolute(where, ec).lexically_normal().string();
+    if (ec) key = folder;
+    auto it = listings_.find(key);
     if (it != listings_.end() && !refresh) return it->second;
     std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator d(folder.empty() ? "." : folder, ec), end; !ec && d != end; d.increment(ec))
+    for (fs::directory_iterator d(where, ec), end; !ec && d != end; d.increment(ec))
         names.push_back(d->path().filename().string());
-    return listings_[folder] = std::move(names);
+    return listings_[key] = std::move(names);
 }
 
 std::string PathResolver::FindInFolder(const std::string& folder, const std::string& name) {

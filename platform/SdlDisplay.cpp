@@ -116,19 +116,22 @@ void SdlDisplay::DesktopSize(int& width, int& height) {
 bool SdlDisplay::EnsureWindow(int width, int height) {
     if (!window_) {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
-        window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, flags);
         if (!window_) return false;
     }
     if (!renderer_) {
-        if (!softwareOnly_)
-            renderer_ =
-                SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        if (!softwareOnly_ && vsyncWanted_)
+            renderer_ = SDL_CreateRenderer(window_, -1, accelerated | SDL_RENDERER_PRESENTVSYNC);
+        if (!softwareOnly_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, accelerated);
         if (!renderer_)
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) return false;
         SDL_RendererInfo info;
-        softwareRenderer_ =
-            SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+        softwareRenderer_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
+        rendererVSync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC);
         target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalW_,
                                     logicalH_);
         if (!target_) return false;
@@ -171,7 +174,12 @@ void SdlDisplay::Close() {
 }
 
 void SdlDisplay::SetTitle(const std::string& title) {
-    if (window_) SDL_SetWindowTitle(window_, title.c_str());
+    title_ = title;
+    if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+}
+
+std::string SdlDisplay::WindowTitle() const {
+    return window_ ? SDL_GetWindowTitle(window_) : "";
 }
 
 int SdlDisplay::WindowHandle() {
@@ -266,7 +274,24 @@ void SdlDisplay::MoveCursor(int x, int y) {
     SDL_WarpMouseInWindow(window_, static_cast<int>(ox + x * s), static_cast<int>(oy + y * s));
 }
 
+void SdlDisplay::SetVSync(bool on) {
+    vsyncWanted_ = on;
+    if (renderer_) RendererVSync(on);
+}
+
+bool SdlDisplay::RendererVSync(bool on) {
+    // The software renderer is always paced by sleeping.
+    if (renderer_ && !softwareRenderer_ && on != rendererVSync_ &&
+        SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0)
+        rendererVSync_ = on;
+    return rendererVSync_;
+}
+
 void SdlDisplay::Present(int flipSync) {
+    // Only frames presented with flipSync 1 wait for the vertical blank.
+    const bool waitForBlank = flipSync == 1 && vsyncWanted_ && RendererVSync(true);
+    if (!waitForBlank) RendererVSync(false);
+    vsyncInEffect_ = waitForBlank;
     if (renderer_ && target_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -283,10 +308,9 @@ void SdlDisplay::Present(int flipSync) {
     presents_++;
     // Pace to the refresh rate whenever a wait was asked for and the vertical blank did not provide it.
     double now = clock_.Millis();
-    if (flipSync != 0 && !clock_.IsManual()) {
+    if (flipSync != 0 && !waitForBlank && !clock_.IsManual()) {
         double period = 1000.0 / hertz_;
         double spent = now - lastPresent_;
-        vsyncInEffect_ = false;
         if (spent >= 0 && spent < period) {
             clock_.Sleep(period - spent);
             now = clock_.Millis();

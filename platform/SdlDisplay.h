@@ -37,7 +37,11 @@ public:
     bool IsOpen() const override { return open_; }
     bool IsFullScreen() const override { return fullScreen_; }
 
+    // The title is kept and given to the window when it is made (the title is set before the display
+    // opens).
     void SetTitle(const std::string& title) override;
+    // The title the window system shows; "" while there is no window.
+    std::string WindowTitle() const;
     int WindowHandle() override;
     void WindowPosition(int& x, int& y) override;
     void ClientPosition(int& x, int& y) override;
@@ -49,7 +53,11 @@ public:
     void ShowCursor(bool show) override;
     void MoveCursor(int x, int y) override;
 
+    // With the vertical-blank wait wanted, the renderer is made with it, and frames presented with
+    // flipSync 1 wait for it; frames presented with 0 or -1 never do. When the renderer cannot wait (the
+    // software renderer, a driver without it) frames are paced by sleeping.
     void Present(int flipSync) override;
+    void SetVSync(bool on) override;
     long Presents() const override { return presents_; }
     bool VSyncInEffect() const override { return vsyncInEffect_; }
 
@@ -93,6 +101,8 @@ public:
 private:
     bool EnsureWindow(int width, int height);
     void ApplyDrawColor();
+    // Switches the renderer's vertical-blank wait when it can; returns whether it waits now.
+    bool RendererVSync(bool on);
     void FitDestination(int& dx, int& dy, int& dw, int& dh) const;
     bool LoadDefaultFont();
 
@@ -106,7 +116,10 @@ private:
     bool open_ = false;
     bool fullScreen_ = false;
     bool vsyncInEffect_ = false;
+    bool vsyncWanted_ = false;
+    bool rendererVSync_ = false; // the renderer waits for the vertical blank now
     int hertz_ = 60;
+    std::string title_;
     long presents_ = 0;
     double lastPresent_ = 0;
     std::function<void()> presentHook_;

@@ -1,5 +1,8 @@
 #include "GameFixture.h"
 
+#include "RecordingDisplay.h"
+#include "platform/ImageFont.h"
+
 #include "app/TDebugVar.h"
 #include "app/TFPSCounter.h"
 
@@ -29,14 +32,34 @@ TEST_P(TicksOwed, WholeTicksThenOnePartialTick) {
         EXPECT_NEAR(screen->deltas[i], GetParam().deltas[i], 1e-4);
 }
 
+// The clock counts whole milliseconds.
 INSTANTIATE_TEST_SUITE_P(FrameTimes, TicksOwed,
-                         ::testing::Values(TickCase{12.5, {1, 1, 0.5f}}, TickCase{10.0, {1, 1}},
-                                           TickCase{1.5, {0.3f}}, TickCase{0.0, {}},
+                         ::testing::Values(TickCase{12.0, {1, 1, 0.4f}}, TickCase{10.0, {1, 1}},
+                                           TickCase{2.0, {0.4f}}, TickCase{0.0, {}},
                                            // A frame never owes more than 50 ms.
                                            TickCase{200.0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}),
                          [](const auto& info) {
                              return "ms" + std::to_string(static_cast<int>(info.param.ms * 10));
                          });
+
+// Steady frames at common refresh rates (60 Hz, 144 Hz, and 1.5 ms frames without vsync) are credited
+// the game time that really passed: no fraction of a millisecond is lost from frame to frame.
+TEST_F(FrameTiming, SteadyFramesAreCreditedTheTimeThatPassed) {
+    for (double ms : {1000.0 / 60.0, 6.94, 1.5}) {
+        SCOPED_TRACE(ms);
+        Game->FixedRateLogic.Init();
+        Game->FixedRateLogic.HistoryClear();
+        screen->deltas.clear();
+        const double creditedBefore = Game->TicksCredited;
+        for (int i = 0; i < 300; i++)
+            Frame(ms);
+        double sum = 0;
+        for (float d : screen->deltas)
+            sum += d;
+        EXPECT_NEAR(sum, 300 * ms / 5.0, 1.0);
+        EXPECT_NEAR(Game->TicksCredited - creditedBefore, sum, 1e-3) << "the dump's logic.time";
+    }
+}
 
 TEST_F(FrameTiming, FirstFiveFramesAfterInitAreRawAndNotRecorded) {
     auto& clock = Game->FixedRateLogic;
@@ -124,6 +147,26 @@ TEST_F(FrameTiming, MetersPadAndCapTheirValues) {
     v.Calc();
     EXPECT_EQ(v.maximum, 999);
     EXPECT_EQ(v.GetDisplay(), "Logic   5000/999");
+}
+
+// The meters draw with the current font; the display's own panel font only stands in while none is set.
+TEST_F(FrameTiming, MetersDrawWithTheCurrentFont) {
+    RecordingDisplay rec(platform_->display());
+    platform_->OverrideDisplay(&rec);
+    TDebugVar v;
+    v.Label = "Draw    ";
+    auto font = platform::ImageFont::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 19, true);
+    ASSERT_TRUE(font);
+    platform::ImageFont::SetCurrent(font);
+    v.Display(5, 5);
+    EXPECT_TRUE(rec.Of("text").empty()) << "not the panel font";
+    EXPECT_FALSE(rec.Of("texture").empty()) << "the glyphs of the current font";
+    platform::ImageFont::SetCurrent(nullptr);
+    rec.calls.clear();
+    v.Display(5, 5);
+    ASSERT_EQ(rec.Of("text").size(), 1u);
+    EXPECT_EQ(rec.Of("text")[0].text, v.GetDisplay());
+    platform_->OverrideDisplay(nullptr);
 }
 
 TEST_F(FrameTiming, FrameCounterReportsOnlyAfterMoreThan1001Ms) {

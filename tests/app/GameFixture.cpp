@@ -17,8 +17,11 @@ void GameFixture::SetUp() {
     ScreenHeight = 600;
     FlipSync = 1;
     StartupStage = 0;
+    // Whatever an earlier test left behind: errors are raised, not shown, and keys come from the events.
+    ErrorsOnScreen = 0;
+    UsePlatformInput = 0;
     FlushKeys();
-    game_ = std::make_unique<TGame>();
+    game_ = MakeGame();
     Game = game_.get();
     Game->FullScreen = 0;
     Game->SetSubPathWrapper(kSharedSubPath);
@@ -73,4 +76,23 @@ void GameFixture::Click(int x, int y, int button) {
     Send(platform::Event::Type::MouseMove, 0, x, y);
     Send(platform::Event::Type::MouseDown, button, x, y);
     Send(platform::Event::Type::MouseUp, button, x, y);
+}
+
+void HarnessFixture::SetUp() {
+    char tmpl[] = "/tmp/dustrunner-harness-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    options_.home = dir_ + "/home";
+    options_.frameworkOnly = true;
+}
+
+void HarnessFixture::TearDown() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+int HarnessFixture::Run(std::vector<std::string> lines) {
+    ScriptRunner runner(std::move(lines), dir_);
+    int code = runner.Run(options_);
+    message_ = runner.Message();
+    return code;
 }

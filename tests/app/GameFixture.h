@@ -3,6 +3,7 @@
 #include "app/GameEntry.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
+#include "app/ScriptRunner.h"
 #include "app/TGame.h"
 #include "app/TScreen.h"
 #include "gfx/TGameFade.h"
@@ -24,7 +25,8 @@ public:
     }
     int loads = 0, starts = 0, coreStarts = 0, kills = 0, logics = 0, postFadeIns = 0, escapeHitsSeen = 0;
     std::vector<float> deltas;
-    std::shared_ptr<TScreen> escTarget; // where Escape leads (exit when empty)
+    // Where Escape leads (exit when empty). Not owned: two screens may lead to each other.
+    std::weak_ptr<TScreen> escTarget;
     int escFade = 0;
     bool ignoreEscape = false;
 
@@ -51,8 +53,9 @@ public:
     }
     void PostFadeIn() override { postFadeIns++; }
     int SetEscDestination() override {
-        if (!escTarget) return TScreen::SetEscDestination();
-        Game->DestinationTScreen = escTarget;
+        auto target = escTarget.lock();
+        if (!target) return TScreen::SetEscDestination();
+        Game->DestinationTScreen = target;
         return escFade;
     }
 
@@ -65,6 +68,8 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The application object the fixture runs (a test may record what the framework calls on it).
+    virtual std::unique_ptr<TGame> MakeGame() { return std::make_unique<TGame>(); }
 
     // Makes the screen current as the entry sequence does (Load, Start).
     void StartScreen(const std::shared_ptr<TScreen>& s);
@@ -80,4 +85,18 @@ protected:
     std::unique_ptr<platform::Platform> platform_;
     std::unique_ptr<TGame> game_;
     platform::TestClock* clock_ = nullptr;
+};
+
+// The script harness on the real game, framework only, with a fresh per-user data folder under a fresh
+// temporary folder (dir_), where the script's shots and dumps go too.
+class HarnessFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Runs the script; Message() of the run is kept in message_.
+    int Run(std::vector<std::string> lines);
+
+    std::string dir_;
+    std::string message_;
+    HarnessOptions options_;
 };

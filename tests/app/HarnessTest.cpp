@@ -25,32 +25,16 @@ private:
     int r_, g_, b_;
 };
 
-class Harness : public ::testing::Test {
+class Harness : public HarnessFixture {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dustrunner-harness-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        options_.home = dir_ + "/home";
-        options_.frameworkOnly = true;
+        HarnessFixture::SetUp();
         red_ = std::make_shared<TColourScreen>("red", 200, 30, 30);
         blue_ = std::make_shared<TColourScreen>("blue", 30, 30, 200);
         red_->escTarget = blue_;
         options_.firstScreen = [this] { return red_; };
     }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    int Run(std::vector<std::string> lines) {
-        ScriptRunner runner(std::move(lines), dir_);
-        int code = runner.Run(options_);
-        message_ = runner.Message();
-        return code;
-    }
 
-    std::string dir_;
-    std::string message_;
-    HarnessOptions options_;
     std::shared_ptr<TColourScreen> red_, blue_;
 };
 
@@ -140,6 +124,33 @@ TEST_F(Harness, MouseAndFocusReachTheGame) {
     EXPECT_EQ(code, 0) << message_;
 }
 
+// A screen with a background picture from the data folder.
+class TPictureScreen : public TTestScreen {
+public:
+    TPictureScreen() : TTestScreen("picture") {}
+    void Load() override { ImageLoad("PIC.png", -1); }
+};
+
+// Several runs in one process (as the test programs make them) each find the files of their own data
+// folder, whatever the earlier runs looked up in theirs.
+TEST_F(Harness, RunsInOneProcessEachFindTheirOwnDataFiles) {
+    options_.firstScreen = [] { return std::make_shared<TPictureScreen>(); };
+    int run = 0;
+    for (const char* file : {"pic.png", "Pic.png", "PIC.PNG"}) {
+        SCOPED_TRACE(file);
+        const std::string data = dir_ + "/run" + std::to_string(++run) + "/data";
+        std::filesystem::create_directories(data + "/graphics");
+        platform::Pixmap red(800, 600);
+        for (int i = 0; i < 800 * 600; i++) {
+            red.rgba[i * 4] = 200;
+            red.rgba[i * 4 + 3] = 255;
+        }
+        ASSERT_TRUE(platform::SavePng(data + "/graphics/" + file, red));
+        options_.dataDir = data;
+        EXPECT_EQ(Run({"frames 40", "expect screen picture"}), 0) << message_;
+    }
+}
+
 class TBrokenScreen : public TScreen {
 public:
     void Load() override { throw GameError("Error loading bitmap Data/graphics/missing.png"); }
@@ -150,6 +161,8 @@ TEST_F(Harness, AFatalErrorEndsTheRunWithItsStageAndMessage) {
     EXPECT_EQ(Run({"frames 1"}), 1);
     EXPECT_NE(message_.find("(139) Error loading bitmap Data/graphics/missing.png"), std::string::npos)
         << message_;
+    // The error ends the program through the shutdown routine: the clean-exit marker is written.
+    EXPECT_TRUE(std::filesystem::exists(options_.home + "/" + kSharedSubPath + "/GoodExit.dat"));
 }
 
 } // namespace

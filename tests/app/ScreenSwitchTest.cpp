@@ -1,7 +1,10 @@
 #include "GameFixture.h"
 
 #include "app/GameError.h"
+#include "app/TAccuratePoint.h"
 #include "app/TExitScreen.h"
+#include "gfx/TLoadingScreen.h"
+#include "players/THighScoreList.h"
 
 namespace {
 
@@ -137,6 +140,121 @@ TEST_F(ScreenSwitch, AScreenThatHandlesEscapeItselfSeesTheKey) {
     Frame();
     EXPECT_EQ(b->escapeHitsSeen, 1);
     EXPECT_EQ(Game->GameFade->Active, 0);
+}
+
+// A key pressed once or a click skips a running fade; a key pressed twice in the same tick does not. A
+// skipped fade-in remembers the key (-1 for a click) and how far it had come.
+TEST_F(ScreenSwitch, SkippingAFadeByKeyOrClick) {
+    enum Input { KeyOnce, KeyTwice, Click };
+    struct Row {
+        Input input;
+        int out;
+        bool skipped;
+        int abortKey;
+    } rows[] = {
+        {KeyOnce, 0, true, 65}, {KeyTwice, 0, false, -1}, {Click, 0, true, -1},
+        {KeyOnce, 1, true, -1}, {KeyTwice, 1, false, -1}, {Click, 1, true, -1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.input) + (r.out ? " fade-out" : " fade-in"));
+        auto from = std::make_shared<TTestScreen>("from", false);
+        auto to = std::make_shared<TTestScreen>("to", false);
+        StartScreen(from);
+        auto& fade = *Game->GameFade;
+        if (r.out)
+            LeaveTo(to);
+        else
+            fade.Init(500, 0, nullptr, 0, 0);
+        for (int i = 0; i < 6; i++)
+            Frame();
+        const float counter = fade.Counter;
+        ASSERT_GT(counter, 10.0f);
+        ASSERT_EQ(fade.Active, 1);
+        if (r.input == Click) {
+            GameFixture::Click(10, 10);
+        } else {
+            Send(platform::Event::Type::KeyDown, 65);
+            if (r.input == KeyTwice) Send(platform::Event::Type::KeyDown, 65);
+        }
+        Frame();
+        if (!r.skipped) {
+            EXPECT_EQ(fade.Active, 1);
+            EXPECT_GT(fade.Counter, counter);
+            EXPECT_EQ(Game->CurrentTScreen, from);
+        } else if (r.out) {
+            EXPECT_EQ(Game->CurrentTScreen, to) << "a skipped fade-out switches at once";
+            EXPECT_EQ(from->kills, 1);
+        } else {
+            EXPECT_EQ(fade.Active, 0);
+            EXPECT_EQ(fade.FadeInAborted, 1);
+            EXPECT_EQ(fade.AbortKey, r.abortKey);
+            EXPECT_FLOAT_EQ(fade.FadeCounterBeforeAbort, counter);
+            EXPECT_FLOAT_EQ(fade.Ratio, 1.0f);
+            EXPECT_EQ(from->postFadeIns, 1);
+        }
+        FlushKeysAndMouse();
+        fade.Finish();
+        fade.GetDone();
+    }
+}
+
+// A fade of 500 ms is 100 ticks and ends on the 100th, not a tick later: frames of 5 ms run one tick each.
+TEST_F(ScreenSwitch, AFadeEndsExactlyOnTime) {
+    for (int out : {0, 1}) {
+        SCOPED_TRACE(out ? "fade-out" : "fade-in");
+        auto to = std::make_shared<TTestScreen>("to", false);
+        Game->FixedRateLogic.Init();
+        Game->FixedRateLogic.HistoryClear();
+        const int postFadeIns = a->postFadeIns;
+        if (out)
+            LeaveTo(to);
+        else
+            Game->GameFade->Init(500, 0, nullptr, 0, 0);
+        for (int i = 0; i < 99; i++)
+            Frame(5.0);
+        EXPECT_EQ(Game->GameFade->Active, 1);
+        EXPECT_EQ(Game->CurrentTScreen, a);
+        Frame(5.0);
+        EXPECT_EQ(Game->GameFade->Active, 0);
+        if (out)
+            EXPECT_EQ(Game->CurrentTScreen, to);
+        else
+            EXPECT_EQ(a->postFadeIns, postFadeIns + 1);
+    }
+}
+
+// A screen that handles Escape itself switches the framework's Escape off; the next screen has it again.
+TEST_F(ScreenSwitch, EscapeWorksAgainOnTheScreenAfterOneThatHandledItItself) {
+    b->ignoreEscape = true;
+    LeaveTo(b);
+    RunFor(1200);
+    ASSERT_EQ(Game->CurrentTScreen, b);
+    ASSERT_EQ(Game->IgnoreEscapeKey, 1);
+    auto c = std::make_shared<TTestScreen>("c");
+    LeaveTo(c);
+    RunFor(1200);
+    ASSERT_EQ(Game->CurrentTScreen, c);
+    Key(27);
+    Frame();
+    EXPECT_EQ(c->escapeHitsSeen, 0);
+    EXPECT_EQ(Game->GameFade->Active, 1);
+    EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen);
+}
+
+// The loading screen and the high-score list exist from the start: the asset loader can move the bar
+// before anything else is set up.
+TEST_F(ScreenSwitch, TheLoadingScreenAndTheHighScoresExistFromTheStart) {
+    ASSERT_TRUE(Game->LoadingScreen);
+    ASSERT_TRUE(Game->HighScores);
+    const long presents = platform_->display().Presents();
+    Game->MoveBar();
+    EXPECT_EQ(platform_->display().Presents(), presents + 1);
+    Game->HighScores->Add("Doc", 300, 2);
+    EXPECT_EQ(Game->HighScores->Entries.size(), 1u);
+    TAccuratePoint p;
+    p.Set(1.25f, -2.5f);
+    EXPECT_FLOAT_EQ(p.X, 1.25f);
+    EXPECT_FLOAT_EQ(p.Y, -2.5f);
 }
 
 TEST_F(ScreenSwitch, ASwitchWithoutDestinationIsAFatalError) {

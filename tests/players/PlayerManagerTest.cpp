@@ -149,7 +149,7 @@ TEST(PlayerManager, TheLimitStopsCreation) {
         m.Idle();
         EXPECT_EQ(m.Click(*m.manager, "Create"), 0);
         EXPECT_EQ(m.prompts, r.prompt ? 1 : 0);
-        EXPECT_EQ(static_cast<bool>(m.manager->EnterName), r.prompt);
+        ASSERT_EQ(static_cast<bool>(m.manager->EnterName), r.prompt);
         if (r.prompt) {
             EXPECT_TRUE(m.messages.empty());
             EXPECT_EQ(m.manager->EnterName->Active, 1);
@@ -202,6 +202,7 @@ TEST(PlayerManager, NoKeepsTheProfileAndTheOnlyProfileCannotBeDeleted) {
     EXPECT_EQ(one.messages, std::vector<std::string>{"The list must contain at least one player!"});
     EXPECT_TRUE(fs::exists(one.ProfileFile("Solo")));
     // Without a selection nothing happens at all.
+    ASSERT_TRUE(one.manager->DialogOK);
     one.Click(*one.manager->DialogOK, "OK");
     one.manager->ListBox->ClearIndex();
     one.Click(*one.manager, "Delete");
@@ -213,6 +214,7 @@ TEST(PlayerManager, CancellingAfterDeletingTheCurrentProfileMakesTheFirstListedC
     ASSERT_EQ(m.manager->ListBox->Value, "Ann");
     m.Idle();
     m.Click(*m.manager, "Delete");
+    ASSERT_TRUE(m.manager->DialogYesNo);
     m.Click(*m.manager->DialogYesNo, "Yes");
     ASSERT_FALSE(fs::exists(m.ProfileFile("Ann")));
     const std::string first = m.Listed().front();
@@ -274,6 +276,7 @@ TEST(PlayerManager, ANewNameIsCheckedCreatedAndChosen) {
     EXPECT_TRUE(m.created.empty());
     EXPECT_EQ(m.messages, std::vector<std::string>{ProfileNameMessage});
     EXPECT_FALSE(fs::exists(fs::path(m.w.game->ProfilePath).parent_path().parent_path() / "evil.dat"));
+    ASSERT_TRUE(m.manager->DialogOK);
     m.Click(*m.manager->DialogOK, "OK");
 
     m.Click(*m.manager, "Create");
@@ -311,6 +314,7 @@ TEST(PlayerManager, TheListSitsBetweenCaptionAndMenuAndTheVeilsAreDrawn) {
         if (r.w == 800 && r.h == 600 && r.alpha == 0.5f) veils++;
     EXPECT_EQ(veils, 2); // behind the manager and over it, under the confirmation
 
+    ASSERT_TRUE(m.manager->DialogYesNo);
     m.Click(*m.manager->DialogYesNo, "No");
     m.Click(*m.manager, "Cancel");
     EXPECT_EQ(m.manager->Draw(), 0);

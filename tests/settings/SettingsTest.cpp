@@ -141,6 +141,10 @@ TEST_F(SettingsFile, ParticlesAreClampedAndSaved) {
     game->ParticlesSet(150, 0);
     EXPECT_EQ(game->Particles, 100);
     EXPECT_FALSE(std::filesystem::exists(game->SubPath + "inichanged.dat"));
+    // Saving marks the settings changed, like every change the player makes in the options.
+    game->ParticlesSet(40, 1);
+    EXPECT_EQ(IniReadValue(game->Ini->FileName + ".ini", "particles"), "40");
+    EXPECT_TRUE(std::filesystem::exists(game->SubPath + "inichanged.dat"));
 }
 
 struct ExitCase {
@@ -234,6 +238,26 @@ TEST(Paths, DataPathsIgnoreLetterCase) {
     // A file created after the folder was listed is found too.
     std::ofstream(r + "/data/graphics/Later.png") << "x";
     EXPECT_EQ(resolver.Resolve(r + "/data/graphics/LATER.png"), r + "/data/graphics/Later.png");
+    std::filesystem::remove_all(r);
+}
+
+// The game's data paths are relative to the working folder; a folder listed in one working folder must
+// not answer for the folder of the same relative name in another.
+TEST(Paths, RelativePathsFollowTheWorkingFolder) {
+    char pattern[] = "/tmp/dr-cwd-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string r = pattern;
+    std::filesystem::create_directories(r + "/a/data/graphics");
+    std::filesystem::create_directories(r + "/b/data/graphics");
+    std::ofstream(r + "/a/data/graphics/pic.png") << "x";
+    std::ofstream(r + "/b/data/graphics/Pic.png") << "x";
+    const auto old = std::filesystem::current_path();
+    platform::PathResolver resolver;
+    std::filesystem::current_path(r + "/a");
+    EXPECT_EQ(resolver.Resolve("Data/graphics/PIC.png"), "data/graphics/pic.png");
+    std::filesystem::current_path(r + "/b");
+    EXPECT_EQ(resolver.Resolve("Data/graphics/PIC.png"), "data/graphics/Pic.png");
+    std::filesystem::current_path(old);
     std::filesystem::remove_all(r);
 }
 

@@ -1,0 +1,6 @@
+#include "app/TAccuratePoint.h"
+
+void TAccuratePoint::Set(float x, float y) {
+    X = x;
+    Y = y;
+}

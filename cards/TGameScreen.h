@@ -135,6 +135,12 @@ public:
     virtual void setDiscardPilePosition();
     virtual void Deal();
     virtual void CreateCards();
+    // The top stock card starts the pile; a special card there goes back and the stock is shuffled again
+    // until an ordinary card starts it.
+    virtual void TurnFirstPileCard();
+    // Column cards that start face up: by chance (less likely at higher stages), and with the boots a
+    // quarter of those still face down.
+    virtual void TurnCardsFaceUpByChance();
     virtual void showLastCard(TCard& card, int n, int count);
     virtual void moveCard(TCard& card);
     virtual void ManageControls();

@@ -147,6 +147,12 @@ void TGameScreen::LevelStart() {
         h = THand::Create();
     Deal();
 
+    TurnFirstPileCard();
+    TurnCardsFaceUpByChance();
+    Game->FixedRateLogic.Init();
+}
+
+void TGameScreen::TurnFirstPileCard() {
     addCardtoDiscardPileFromDeck(deckIndex);
     deckIndex--;
     // A special card may not start the pile: it goes back and the stock is shuffled again.
@@ -163,7 +169,9 @@ void TGameScreen::LevelStart() {
         DiscardPile->RemoveAllCards();
         addCardtoDiscardPileFromDeck(deckIndex);
     }
+}
 
+void TGameScreen::TurnCardsFaceUpByChance() {
     // Some column cards start face up by chance (fewer at higher stages; none at stage 10).
     int limit = 2 * Player->Level + 80;
     for (auto& h : hands)
@@ -188,7 +196,6 @@ void TGameScreen::LevelStart() {
             }
         }
     }
-    Game->FixedRateLogic.Init();
 }
 
 void TGameScreen::CreateCards() {
@@ -362,7 +369,9 @@ void TGameScreen::ManageControls() {
 
 void TGameScreen::CardLanded(const std::shared_ptr<TCard>& card) {
     StopCard(*card);
-    Player->canClick = 1;
+    // A special card keeps the clicks until it has left the pile again, so that nothing lands on it
+    // while its mini-game starts.
+    Player->canClick = card->IsSpecial() ? 0 : 1;
     checkMiniGameCard(card);
 }
 

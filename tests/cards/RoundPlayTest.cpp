@@ -282,8 +282,9 @@ TEST_F(RoundPlay, ASpecialCardWithoutItsGameSimplySpinsOff) {
     };
     for (int i = 0; i < 2000 && onTable(); i++) {
         Tick();
-        if (special->moveCard == TCard::Resting && onTable())
+        if (special->moveCard == TCard::Resting && onTable()) {
             EXPECT_EQ(P().canClick, 0) << "no clicks while it spins off";
+        }
     }
     EXPECT_FALSE(G().DiscardPile->Contains(special.get()));
     EXPECT_EQ(P().canClick, 1);

@@ -193,6 +193,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             SoundBank->SetPath(Game->SoundPath);
             if (!options.frameworkOnly) LoadGameFonts(Game->DataPrefix + "data/fonts/");
             CreateSharedParticleLists();
+            if (options.createGame) options.createGame();
             if (options.beforeDisplay) options.beforeDisplay();
 
             // 11. The guarded region.
@@ -200,6 +201,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             ErrorsOnScreen = 1;
             Game->GraphicsCreate();
             p.display().ShowCursor(false);
+            if (options.loadGame) options.loadGame();
             std::shared_ptr<TScreen> first =
                 options.firstScreen ? options.firstScreen() : std::make_shared<TStartScreen>();
             first->Load();
@@ -234,6 +236,13 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     } catch (const GameExit& e) {
         exitCode = e.code;
     }
+    // The game's objects hold pictures and sounds of the banks: they go first.
+    if (Game) {
+        Game->CurrentTScreen.reset();
+        Game->DestinationTScreen.reset();
+        Game->LastTScreen.reset();
+    }
+    if (options.releaseGame) options.releaseGame();
     StateDump::RemoveProvider(stateId);
     StateDump::RemoveProvider(settingsStateId);
     ImageBank.reset();

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -53,7 +54,34 @@ void Inject(platform::Event::Type type, int data, int x = 0, int y = 0) {
     platform::Services().input().Inject(e);
 }
 
+std::map<std::string, ScriptCommand>& AddedCommands() {
+    static std::map<std::string, ScriptCommand> commands;
+    return commands;
+}
+
 } // namespace
+
+void ScriptMouseMove(int x, int y) {
+    Inject(platform::Event::Type::MouseMove, 0, x, y);
+}
+
+void ScriptMouseDown(int x, int y, int button) {
+    ScriptMouseMove(x, y);
+    Inject(platform::Event::Type::MouseDown, button, x, y);
+}
+
+void ScriptMouseUp(int x, int y, int button) {
+    ScriptMouseMove(x, y);
+    Inject(platform::Event::Type::MouseUp, button, x, y);
+}
+
+void ScriptRunner::AddCommand(const std::string& name, ScriptCommand command) {
+    AddedCommands()[name] = std::move(command);
+}
+
+void ScriptRunner::RemoveCommand(const std::string& name) {
+    AddedCommands().erase(name);
+}
 
 bool ReadScriptLines(const std::string& file, std::vector<std::string>& lines, std::string* error) {
     std::istream* in = &std::cin;
@@ -141,6 +169,9 @@ int ScriptRunner::Run(const HarnessOptions& options) {
     go.firstScreen = options.firstScreen;
     go.beforeDisplay = options.beforeDisplay;
     go.frameworkOnly = options.frameworkOnly;
+    go.createGame = options.createGame;
+    go.loadGame = options.loadGame;
+    go.releaseGame = options.releaseGame;
     int code = RunGame(*p, go);
     p->sdlDisplay().SetPresentHook(nullptr);
     fs::current_path(oldCwd, ec);
@@ -169,6 +200,7 @@ void ScriptRunner::OnFrame() {
         if (platform::Services().clock().Millis() < waitUntil_) return;
         waitUntil_ = -1;
     }
+    if (running_ && !Step()) return;
     for (;;) {
         Command c;
         if (!pending_.empty()) {
@@ -290,6 +322,22 @@ bool ScriptRunner::Execute(const Command& c) {
         if (!same) Fail(c, "expected " + w[1] + " = '" + expected + "', got '" + actual + "'");
         return true;
     }
-    Fail(c, "unknown command '" + cmd + "'");
+    auto added = AddedCommands().find(cmd);
+    if (added == AddedCommands().end()) {
+        Fail(c, "unknown command '" + cmd + "'");
+        return true;
+    }
+    running_ = added->second;
+    runningLine_ = c;
+    runningFrame_ = 0;
+    return Step();
+}
+
+bool ScriptRunner::Step() {
+    ScriptCall call{runningLine_.words, runningFrame_++, {}};
+    ScriptStep step = running_(call);
+    if (step == ScriptStep::Wait) return false;
+    running_ = nullptr;
+    if (step == ScriptStep::Fail) Fail(runningLine_, call.error);
     return true;
 }

@@ -1,6 +1,7 @@
 // The game program.
 #include "app/GameEntry.h"
 #include "platform/Platform.h"
+#include "screens/GameSetup.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -17,5 +18,7 @@ int main() {
     // The data folder lies beside the program; its paths are relative to the program's folder.
     std::error_code ec;
     std::filesystem::current_path(p->system().ProgramDir(), ec);
-    return RunGame(*p, GameOptions{});
+    GameOptions game;
+    InstallGame(game);
+    return RunGame(*p, game);
 }

@@ -3,10 +3,10 @@
 #include "app/Globals.h"
 #include "app/TGame.h"
 #include "audio/TSoundBank.h"
+#include "cards/TSaveData.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TGameImage.h"
 #include "gfx/TImageBank.h"
-#include "minigames/MiniGameHost.h"
 #include "minigames/MiniGameSupport.h"
 #include "minigames/TClock.h"
 #include "platform/Image.h"
@@ -53,6 +53,11 @@ void TGunGame::StartRun() {
                                 WarnSeconds());
 }
 
+int TGunGame::ReloadStepMs() {
+    auto* record = Record();
+    return record ? record->reloadTimer : TSaveData().reloadTimer;
+}
+
 void TGunGame::Play() {
     clock->manage();
     if (clock->seconds <= clock->maxtime) EndMiniGame();
@@ -61,7 +66,7 @@ void TGunGame::Play() {
         SetPointer("gunsight");
         if (!reloading && Menu && Menu->Clicked("reload")) {
             reloading = 1;
-            reloadTimer = NowMs() + HostReloadMs();
+            reloadTimer = NowMs() + ReloadStepMs();
         }
     }
     if (reloading) {
@@ -70,7 +75,7 @@ void TGunGame::Play() {
         if (now >= reloadTimer) {
             bullets++;
             if (bullets == kRounds) reloading = 0;
-            reloadTimer = now + HostReloadMs();
+            reloadTimer = now + ReloadStepMs();
             if (bullets < kRounds) PlayOnPool(cockHammer);
         }
     } else if (bullets > 0) {
@@ -116,6 +121,19 @@ void TGunGame::DrawBullets(float alpha) {
     for (int i = 1; i <= bullets; i++)
         bullet->image->Draw(d, kRoundX + kRoundGap * i, ScreenHeight - kRoundRise, 0);
     d.SetAlpha(1.0f);
+}
+
+bool TGunGame::ScriptAim(int& x, int& y) {
+    if (reloading) return false;
+    if (bullets == 0 && Menu) {
+        if (auto b = Menu->FindButton("reload")) {
+            x = static_cast<int>(b->x + b->w / 2);
+            y = static_cast<int>(b->y + b->h / 2);
+            return true;
+        }
+    }
+    if (!AimAtTarget(x, y)) TMiniGame::ScriptAim(x, y);
+    return true;
 }
 
 void TGunGame::DumpState(StateDump::Entries& e) {

@@ -32,6 +32,8 @@ public:
     // One "bullet2" per round in the gun, in a row under the window.
     virtual void DrawBullets(float alpha);
     void DumpState(StateDump::Entries& e) override;
+    // A target inside the window, else the window's centre; the RELOAD button when the gun is empty.
+    bool ScriptAim(int& x, int& y) override;
 
 protected:
     void LoadGame() override;
@@ -42,11 +44,15 @@ protected:
     // The clock, the reload, new targets, the shot.
     void Play() override;
 
+    // Milliseconds per round while reloading (the player's record; lowered by the hand gun).
+    static int ReloadStepMs();
     // Seconds of this run and the width of the clock's warning zone.
     virtual int RunSeconds() const = 0;
     virtual int WarnSeconds() const { return 10; }
     // New targets this tick.
     virtual void SpawnTargets() {}
+    // The centre of a target inside the window; false when none is.
+    virtual bool AimAtTarget(int& /*x*/, int& /*y*/) const { return false; }
     // A shot inside the window at (x, y): the targets it hits; returns the dollars won.
     virtual int ShootTargets(float x, float y) = 0;
 };

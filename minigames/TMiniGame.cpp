@@ -6,18 +6,20 @@
 #include "app/TGame.h"
 #include "app/TextHelpers.h"
 #include "audio/TSoundBank.h"
+#include "cards/TGameScreen.h"
+#include "cards/TPlayer.h"
+#include "cards/TSaveData.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TGameImage.h"
 #include "gfx/TImageBank.h"
 #include "gfx/TParticleList.h"
 #include "gfx/TSprite.h"
-#include "minigames/MiniGameHost.h"
 #include "minigames/MiniGameSupport.h"
 #include "platform/Image.h"
 #include "platform/Platform.h"
 #include "ui/GameFonts.h"
 #include "ui/TBitmapFont.h"
-#include "ui/TDialog.h"
+#include "ui/TDialogOK.h"
 #include "ui/TMenu.h"
 #include "ui/TMousePointer.h"
 
@@ -182,21 +184,27 @@ void TMiniGame::SetPointer(const std::string& imageName) {
     Game->Mouse->CalcSize();
 }
 
+TSaveData* TMiniGame::Record() {
+    return GameScreen && GameScreen->Player ? &GameScreen->Player->SaveData : nullptr;
+}
+
 bool TMiniGame::ManageHint() {
-    if (HostHintsOn() && shownhints == 0) {
-        HostOpenHint(HintText());
+    if (!GameScreen) return false;
+    auto* record = Record();
+    if (record && record->showHints == 1 && shownhints == 0) {
+        GameScreen->DialogHints = GameScreen->CreateDialogOK(HintText());
         shownhints = 1;
     }
-    auto hint = HostHint();
+    auto& hint = GameScreen->DialogHints;
     if (!hint) return false;
     // A dialog that has closed is released, whether it reported its result or was closed outright.
     if (hint->Manage() != 0 || !hint->Active) {
         hint->Kill();
-        HostCloseHint();
+        hint.reset();
         if (Menu) Menu->ManageNoSound();
         return false;
     }
-    return hint->Active != 0;
+    return true;
 }
 
 int TMiniGame::Logic() {
@@ -206,7 +214,7 @@ int TMiniGame::Logic() {
         FadeIn->Manage();
         if (FadeOut->Manage()) {
             Active = 0;
-            if (QuitFlag) HostQuit();
+            if (QuitFlag && GameScreen) GameScreen->Quit();
             return 0;
         }
         if (!FadeOut->Active && MenuLive() && Menu) Menu->Manage();
@@ -305,6 +313,12 @@ void TMiniGame::DrawScore(float x, float y) {
     if (BitmapFontOldTown) BitmapFontOldTown->DrawAlignedWithShadow(ScoreText(score), x, y, 0, 0, 0);
 }
 
+bool TMiniGame::ScriptAim(int& x, int& y) {
+    x = ScreenWidth / 2;
+    y = ScreenHeight / 2;
+    return true;
+}
+
 void TMiniGame::DumpPositions(StateDump::Entries& e, const std::vector<std::pair<float, float>>& points) {
     e.emplace_back("minigame.targets", DumpValue(static_cast<int>(points.size())));
     for (size_t i = 0; i < points.size(); i++) {
@@ -321,7 +335,7 @@ void TMiniGame::DumpState(StateDump::Entries& e) {
     e.emplace_back("minigame.intro", DumpValue(IntroAnim ? IntroAnim->Active : 0));
     e.emplace_back("minigame.outro", DumpValue(OutroAnim ? OutroAnim->Active : 0));
     e.emplace_back("minigame.fading", DumpValue(FadeOut && FadeOut->Active ? 1 : 0));
-    e.emplace_back("minigame.hint", DumpValue(HostHint() ? 1 : 0));
+    e.emplace_back("minigame.hint", DumpValue(GameScreen && GameScreen->DialogHints ? 1 : 0));
     e.emplace_back("minigame.inPlay", DumpValue(InPlay() ? 1 : 0));
     if (Menu) {
         Menu->ForEach([&](const std::shared_ptr<TButton>& b) {

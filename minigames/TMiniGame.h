@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/StateDump.h"
-#include "app/TScreen.h"
+#include "cards/TOverlayGame.h"
 
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@ class TAnimation;
 class TDialog;
 class TGameImage;
 class TGameSound;
+class TSaveData;
 
 // What one mini-game takes from the data folder for its frame.
 struct TMiniGameLook {
@@ -32,20 +33,17 @@ struct TMiniGameLook {
 // EndMiniGame (the end sound and the "stop" squash), Hide at the end of the squash (finish = 1, 200 ms
 // fade-out), inactive. A game fills in its play (Play), its scenery (DrawScene) and its head-up display
 // (DrawHud); the rest is here.
-class TMiniGame : public TScreen {
+class TMiniGame : public TOverlayGame {
 public:
     TMiniGame();
     ~TMiniGame() override;
 
-    int Active = 0;
     int MouseState = 0;
     std::shared_ptr<TGameSound> ActivateSound;
     std::shared_ptr<TGameSound> DeactivateSound;
     std::shared_ptr<TAnimation> FadeIn, FadeOut;
     int QuitFlag = 0;
     std::shared_ptr<TGameImage> background;
-    int score = 0;
-    int finish = 0;
     std::shared_ptr<TAnimation> IntroAnim, OutroAnim;
     std::shared_ptr<TSprite> Go, FinishSprite;
     std::shared_ptr<TGameSound> SoundLevelEnd;
@@ -65,7 +63,7 @@ public:
     void Draw() override;
 
     // Starts a run; playSound 1 plays ActivateSound.
-    virtual void Show(int playSound);
+    void Show(int playSound) override;
     // Ends the run: finish = 1 and the fade-out starts from where the fade-in stands.
     virtual void Hide();
     // Starts the outro unless the intro or the outro runs; 1 when it started.
@@ -81,6 +79,8 @@ public:
 
     // Whether the run is in play: shown, not fading out, neither the intro nor the outro running.
     bool InPlay() const;
+    // Where the harness's aimed shot goes (x, y); false while the game wants no click (a reload runs).
+    virtual bool ScriptAim(int& x, int& y);
     // The game's name in the state dump ("shootinggallery", ...).
     virtual std::string GameName() const = 0;
     // The game's part of the state dump below "minigame.".
@@ -114,6 +114,8 @@ protected:
     // Targets of the dump as "minigame.target.N.x/y" with their count.
     static void DumpPositions(StateDump::Entries& e, const std::vector<std::pair<float, float>>& points);
 
+    // The player's record on the card game screen, or nullptr when there is none.
+    static TSaveData* Record();
     // The pointer's picture from the image bank.
     static void SetPointer(const std::string& imageName);
     // Runs the hint dialog step; true while the dialog holds the game.

@@ -1,9 +1,9 @@
 #include "minigames/TMiniGameShootingBags.h"
 
 #include "app/Globals.h"
+#include "cards/TSaveData.h"
 #include "gfx/TGameImage.h"
 #include "gfx/TImageBank.h"
-#include "minigames/MiniGameHost.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 
@@ -42,7 +42,8 @@ std::string TMiniGameShootingBags::HintText() const {
 }
 
 int TMiniGameShootingBags::RunSeconds() const {
-    return kSeconds + (HostOwnsItem(kSpurs) ? kSpursSeconds : 0);
+    auto* record = Record();
+    return kSeconds + (record && record->Owns(TSaveData::Spurs) ? kSpursSeconds : 0);
 }
 
 void TMiniGameShootingBags::CreateBag() {
@@ -57,6 +58,17 @@ void TMiniGameShootingBags::CreateBag() {
 void TMiniGameShootingBags::SpawnTargets() {
     int r = platform::Rng().Int(0, kSpawnRange);
     if (r < kSpawnBelow * LogicDelta) CreateBag();
+}
+
+bool TMiniGameShootingBags::AimAtTarget(int& x, int& y) const {
+    for (const auto& bag : CashBags->Items()) {
+        int bx = static_cast<int>(bag->x), by = static_cast<int>(bag->y);
+        if (!InsideWindow(static_cast<float>(bx), static_cast<float>(by))) continue;
+        x = bx;
+        y = by;
+        return true;
+    }
+    return false;
 }
 
 int TMiniGameShootingBags::ShootTargets(float x, float y) {

@@ -11,7 +11,6 @@ class TMiniGameShootingBags : public TGunGame {
 public:
     static constexpr int kSeconds = 30;
     static constexpr int kSpursSeconds = 10;
-    static constexpr int kSpurs = 2; // shop item
 
     std::shared_ptr<TCashBags> CashBags = std::make_shared<TCashBags>();
 
@@ -27,6 +26,7 @@ protected:
     std::string HintText() const override;
     int RunSeconds() const override;
     void SpawnTargets() override;
+    bool AimAtTarget(int& x, int& y) const override;
     int ShootTargets(float x, float y) override;
     void Animate() override;
     void DrawTargets(float alpha) override;

@@ -1,16 +1,17 @@
 #include "MiniGameFixture.h"
 
 #include "app/DrawHelpers.h"
+#include "cards/TGameScreen.h"
+#include "cards/TSaveData.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TGameImage.h"
 #include "gfx/TImageBank.h"
 #include "gfx/TParticleList.h"
-#include "minigames/MiniGameHost.h"
 #include "minigames/TClock.h"
 #include "minigames/TMiniGameShootingBags.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "ui/TDialog.h"
+#include "ui/TDialogOK.h"
 #include "ui/TLabel.h"
 #include "ui/TMenu.h"
 
@@ -177,20 +178,20 @@ TEST_F(GalleryTest, ScoreShowsSixDigitsAtLeast) {
 
 TEST_F(GalleryTest, SpursGiveFortySecondsAndTheHintSaysSo) {
     for (bool spurs : {false, true}) {
-        SetItemOwned(TMiniGameShootingBags::kSpurs, spurs);
+        SetItemOwned(TSaveData::Spurs, spurs);
         SetHints(true);
         gallery->Show(1);
         Tick();
         const int seconds = spurs ? 40 : 30;
         EXPECT_EQ(gallery->time, seconds);
         EXPECT_EQ(gallery->clock->seconds, seconds);
-        auto hint = HostHint();
+        auto hint = GameScreen->DialogHints;
         ASSERT_TRUE(hint);
         EXPECT_EQ(hint->Caption->Text.rfind("You have " + std::to_string(seconds) + " seconds to shoot", 0),
                   0u)
             << hint->Caption->Text;
         hint->Kill();
-        HostCloseHint();
+        GameScreen->DialogHints.reset();
     }
 }
 
@@ -198,7 +199,7 @@ TEST_F(GalleryTest, AnOpenHintHoldsEverythingTheClockIncluded) {
     SetHints(true);
     gallery->Show(1);
     Tick();
-    auto hint = HostHint();
+    auto hint = GameScreen->DialogHints;
     ASSERT_TRUE(hint);
     float intro = gallery->IntroAnim->Counter;
     for (int i = 0; i < 2000; i++) { // ten seconds of clicks
@@ -211,9 +212,9 @@ TEST_F(GalleryTest, AnOpenHintHoldsEverythingTheClockIncluded) {
     EXPECT_EQ(gallery->bullets, 6);
     EXPECT_EQ(gallery->shownhints, 1);
     hint->Close(1);
-    for (int i = 0; i < 400 && HostHint(); i++)
+    for (int i = 0; i < 400 && GameScreen->DialogHints; i++)
         Tick();
-    EXPECT_FALSE(HostHint()) << "the closed hint is released";
+    EXPECT_FALSE(GameScreen->DialogHints) << "the closed hint is released";
     EXPECT_LT(gallery->IntroAnim->Counter, intro) << "the intro runs once the hint has closed";
 }
 
@@ -221,7 +222,7 @@ TEST_F(GalleryTest, WithHintsOffTheIntroStartsAtOnce) {
     gallery->Show(1);
     float intro = gallery->IntroAnim->Counter;
     EXPECT_EQ(Tick(), 1);
-    EXPECT_FALSE(HostHint());
+    EXPECT_FALSE(GameScreen->DialogHints);
     EXPECT_LT(gallery->IntroAnim->Counter, intro);
 }
 

@@ -2,9 +2,13 @@
 
 #include "audio/AudioState.h"
 #include "audio/TSoundBank.h"
+#include "cards/TGameScreen.h"
+#include "cards/TPlayer.h"
+#include "cards/TSaveData.h"
 #include "gfx/TImageBank.h"
 #include "gfx/VisualState.h"
 #include "ui/GameFonts.h"
+#include "ui/TDialogOK.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,14 +38,16 @@ void MiniGameFixture::SetUp() {
     LoadGameFonts(Game->DataPrefix + "data/fonts/");
     CreateSharedParticleLists();
     Game->Mouse->Image = ImageBank->Find("pointer");
+    // The card game screen the mini-games run over, with a new player's record and hints off.
+    GameScreen = std::make_shared<TGameScreen>();
+    GameScreen->Player->SaveData.Init(nullptr);
     SetHints(false);
-    SetReloadMs(250);
-    for (int i = 0; i < 8; i++)
-        SetItemOwned(i, false);
     SoundsStarted();
 }
 
 void MiniGameFixture::TearDown() {
+    if (GameScreen && GameScreen->DialogHints) GameScreen->DialogHints->Kill();
+    GameScreen.reset();
     ReleaseSharedParticleLists();
     KillGameFonts();
     SoundBank.reset();
@@ -83,18 +89,14 @@ std::vector<std::string> MiniGameFixture::SoundsStarted() {
     return stems;
 }
 
-extern int HostStubReloadMs;
-extern bool HostStubItems[8];
-extern bool HostStubHints;
-
 void MiniGameFixture::SetHints(bool on) {
-    HostStubHints = on;
+    GameScreen->Player->SaveData.showHints = on ? 1 : 0;
 }
 void MiniGameFixture::SetReloadMs(int ms) {
-    HostStubReloadMs = ms;
+    GameScreen->Player->SaveData.reloadTimer = ms;
 }
 void MiniGameFixture::SetItemOwned(int index, bool owned) {
-    HostStubItems[index] = owned;
+    GameScreen->Player->SaveData.shopItemBought[index] = owned ? 1 : 0;
 }
 
 int MiniGameFixture::Count(const std::vector<std::string>& sounds, const std::string& stem) {

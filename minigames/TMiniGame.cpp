@@ -112,6 +112,7 @@ void TMiniGame::Load() {
 
 void TMiniGame::Kill() {
     if (changeMouse && Game && Game->Mouse && ImageBank) SetPointer("pointer");
+    ClearTargets();
     KillGame();
     TScreen::Kill();
     Active = 0;

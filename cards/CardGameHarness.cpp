@@ -225,6 +225,8 @@ ScriptStep Play(ScriptCall& call) {
     if (!RoundIsCurrent()) return ScriptStep::Done;
     auto& g = *GameScreen;
     if (RoundOver(g)) return ScriptStep::Done;
+    // A special card has landed: its mini-game is for the script to play (shoot).
+    if (g.MiniGameActive()) return ScriptStep::Done;
     if (++s.waited > kMaxWaitFrames) {
         call.error = "'play' waited too long for the table to settle";
         return ScriptStep::Fail;

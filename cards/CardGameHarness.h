@@ -10,9 +10,9 @@
 //
 // Commands, added while the game's objects exist:
 //   play [N]  N moves (default 1) through real clicks: the first playable exposed card, else the top stock
-//             card, else the finish button. Each move waits until its card has landed (a mini-game it
-//             starts runs its course meanwhile); an open dialog is answered with its first button. Ends
-//             early when the round is over.
+//             card, else the finish button. Each move waits until its card has landed; an open dialog is
+//             answered with its first button. Ends early when the round is over or when a special card
+//             has started its mini-game (the script plays it with shoot, then plays on).
 //   fire      fires the first resting bullet and waits until its card has landed on the pile.
 void AddCardGameState(StateDump::Entries& entries);
 void AddCardGameCommands();

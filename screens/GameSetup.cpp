@@ -9,6 +9,8 @@
 #include "cards/PlayerProfile.h"
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
+#include "minigames/MiniGameCommands.h"
+#include "minigames/TMiniGameShootingBags.h"
 #include "platform/FileAccess.h"
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
@@ -24,6 +26,7 @@ std::shared_ptr<THandOverScreen> HandOver;
 
 void CreateGameObjects() {
     GameScreen = std::make_shared<TGameScreen>();
+    GameScreen->MiniGames[0] = std::make_shared<TMiniGameShootingBags>();
     HandOver = std::make_shared<THandOverScreen>();
     GameScreen->RoundEndDestination = [] {
         HandOver->firstShow = 1;
@@ -36,6 +39,7 @@ void CreateGameObjects() {
     };
     stateProvider = StateDump::AddProvider(AddCardGameState);
     AddCardGameCommands();
+    AddMiniGameCommands();
 }
 
 void LoadGameAssets() {
@@ -45,6 +49,7 @@ void LoadGameAssets() {
 
 void ReleaseGameObjects() {
     RemoveCardGameCommands();
+    RemoveMiniGameCommands();
     if (stateProvider) StateDump::RemoveProvider(stateProvider);
     stateProvider = 0;
     if (Game) {

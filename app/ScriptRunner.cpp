@@ -200,6 +200,7 @@ void ScriptRunner::OnFrame() {
         if (platform::Services().clock().Millis() < waitUntil_) return;
         waitUntil_ = -1;
     }
+    if (untilDeadline_ >= 0 && !Until()) return;
     if (running_ && !Step()) return;
     for (;;) {
         Command c;
@@ -313,14 +314,25 @@ bool ScriptRunner::Execute(const Command& c) {
         std::string expected = w[2];
         for (size_t i = 3; i < w.size(); i++)
             expected += " " + w[i];
-        bool found = false;
-        std::string actual = StateDump::Lookup(StateDump::Collect(), w[1], &found);
-        if (!found) Fail(c, "no state value '" + w[1] + "'");
-        double a, b;
-        bool same = (ParseNumber(actual, a) && ParseNumber(expected, b)) ? std::fabs(a - b) < 1e-3
-                                                                         : actual == expected;
-        if (!same) Fail(c, "expected " + w[1] + " = '" + expected + "', got '" + actual + "'");
+        std::string actual;
+        if (!StateIs(c, w[1], expected, actual))
+            Fail(c, "expected " + w[1] + " = '" + expected + "', got '" + actual + "'");
         return true;
+    }
+    if (cmd == "when") {
+        if (w.size() < 4) Fail(c, "when needs a key, a value and a command");
+        std::string actual;
+        if (!StateIs(c, w[1], w[2], actual)) return true;
+        Command sub = c;
+        sub.words.assign(w.begin() + 3, w.end());
+        return Execute(sub);
+    }
+    if (cmd == "until") {
+        if (w.size() < 3 || w.size() > 4) Fail(c, "until needs a key, a value and at most a time");
+        int ms = w.size() == 4 ? needInt(3) : 60000;
+        untilLine_ = c;
+        untilDeadline_ = platform::Services().clock().Millis() + ms;
+        return Until();
     }
     auto added = AddedCommands().find(cmd);
     if (added == AddedCommands().end()) {
@@ -331,6 +343,28 @@ bool ScriptRunner::Execute(const Command& c) {
     runningLine_ = c;
     runningFrame_ = 0;
     return Step();
+}
+
+bool ScriptRunner::StateIs(const Command& c, const std::string& key, const std::string& expected,
+                           std::string& actual) {
+    bool found = false;
+    actual = StateDump::Lookup(StateDump::Collect(), key, &found);
+    if (!found) Fail(c, "no state value '" + key + "'");
+    double a, b;
+    return (ParseNumber(actual, a) && ParseNumber(expected, b)) ? std::fabs(a - b) < 1e-3
+                                                                : actual == expected;
+}
+
+bool ScriptRunner::Until() {
+    const auto& w = untilLine_.words;
+    std::string actual;
+    if (StateIs(untilLine_, w[1], w[2], actual)) {
+        untilDeadline_ = -1;
+        return true;
+    }
+    if (platform::Services().clock().Millis() > untilDeadline_)
+        Fail(untilLine_, w[1] + " did not become '" + w[2] + "' in time, it is '" + actual + "'");
+    return false;
 }
 
 bool ScriptRunner::Step() {

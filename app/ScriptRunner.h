@@ -67,6 +67,10 @@ private:
     bool Execute(const Command& c);
     // One call of the running added command; returns false while it makes the script wait.
     bool Step();
+    // Whether the state value `key` equals `expected` (numbers within 0.001); actual gets the value.
+    bool StateIs(const Command& c, const std::string& key, const std::string& expected, std::string& actual);
+    // One check of a running "until"; false while it makes the script wait.
+    bool Until();
     void Fail(const Command& c, const std::string& why);
     std::string Path(const std::string& name) const;
 
@@ -83,6 +87,9 @@ private:
     ScriptCommand running_;
     Command runningLine_;
     int runningFrame_ = 0;
+    // A running "until": its line and the test-clock time at which it fails (-1: none runs).
+    Command untilLine_;
+    double untilDeadline_ = -1;
 };
 
 // Reads a script from a file or standard input ("-").

@@ -59,10 +59,18 @@ TEST_F(CardHarness, AStageOneRoundIsPlayedToItsHandOverAndTheNextRoundBegins) {
         "expect game.pile.top.suit bulletCard",
         "expect save.bulletCardHint 1",
         "play 3",
+        "expect game.miniGameActive 0",
         "move 347 522",
         "wait 1200          # resting on the stock shows how many cards are left",
         "shot " + table,
         "dump middle.json",
+        "play 400           # stops when the money-bag card starts the gallery",
+        "expect minigame.active shootinggallery",
+        "shoot              # answers the gallery's hint, then fires",
+        "shoot",
+        "shoot",
+        "dump gallery.json",
+        "until game.miniGameActive 0",
         "play 400",
         "expect game.outro 1",
         "expect game.deckIndex -1",
@@ -79,6 +87,8 @@ TEST_F(CardHarness, AStageOneRoundIsPlayedToItsHandOverAndTheNextRoundBegins) {
         "expect player.RoundScore 0",
     });
     ASSERT_EQ(code, 0) << message_;
+    auto gallery = Dump("gallery.json");
+    EXPECT_NE(gallery.find("\"minigame.bullets\": \"3\""), std::string::npos) << gallery;
     auto middle = Dump("middle.json");
     EXPECT_NE(middle.find("\"player.noOfBulletsFiredRound\": \"1\""), std::string::npos);
     platform::Pixmap picture;

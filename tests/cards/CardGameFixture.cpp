@@ -1,10 +1,7 @@
 #include "CardGameFixture.h"
 
-#include "app/GameEntry.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
-#include "app/ReportError.h"
-#include "audio/TSoundBank.h"
 #include "cards/PlayerProfile.h"
 #include "cards/TCardList.h"
 #include "cards/THand.h"
@@ -13,77 +10,19 @@
 #include "gfx/TAnimation.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TImageBank.h"
-#include "gfx/VisualState.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/TestClock.h"
 #include "screens/GameSetup.h"
-#include "ui/GameFonts.h"
 #include "ui/TMousePointer.h"
 
-#include <cstdlib>
-#include <filesystem>
-
-namespace fs = std::filesystem;
-
 void CardGameFixture::SetUp() {
-    char tmpl[] = "/tmp/dustrunner-cards-XXXXXX";
-    home_ = mkdtemp(tmpl);
-    std::error_code ec;
-    oldCwd_ = fs::current_path(ec).string();
-    // The data folder lies beside the program: its parent is the working folder.
-    fs::current_path(fs::path(DUSTRUNNER_DATA_DIR).parent_path(), ec);
-    ASSERT_FALSE(ec) << "no data folder at " << DUSTRUNNER_DATA_DIR;
-    platform::PlatformOptions o;
-    o.headless = true;
-    o.dataHome = home_;
-    platform_ = platform::Platform::Create(o);
-    ASSERT_TRUE(platform_);
-    platform::InstallServices(platform_.get());
-    clock_ = platform_->testClock();
-    ScreenWidth = 800;
-    ScreenHeight = 600;
-    FlipSync = 1;
-    ErrorsOnScreen = 0;
-    UsePlatformInput = 0;
-    FlushKeys();
-    game_ = std::make_unique<TGame>();
-    Game = game_.get();
-    Game->FullScreen = 0;
-    Game->SetSubPathWrapper(kSharedSubPath);
-    Game->Init(0);
-    Game->ChannelsCreate(16);
-    ImageBank = std::make_shared<TImageBank>();
-    ImageBank->SetPath(Game->ImagePath);
-    SoundBank = std::make_shared<TSoundBank>();
-    SoundBank->SetPath(Game->SoundPath);
-    LoadGameFonts(Game->DataPrefix + "data/fonts/");
-    CreateSharedParticleLists();
-    CreateGameObjects();
-    Game->GraphicsCreate();
-    LoadGameAssets();
+    ASSERT_TRUE(world_.Open(DUSTRUNNER_DATA_DIR, false)) << "no data folder at " << DUSTRUNNER_DATA_DIR;
+    clock_ = world_.platform->testClock();
 }
 
 void CardGameFixture::TearDown() {
-    if (Game) {
-        if (GameScreen && Game->CurrentTScreen == GameScreen) GameScreen->Kill();
-        Game->CurrentTScreen.reset();
-        Game->DestinationTScreen.reset();
-        Game->LastTScreen.reset();
-        ReleaseGameObjects();
-        ImageBank.reset();
-        SoundBank.reset();
-        KillGameFonts();
-        ReleaseSharedParticleLists();
-        Game->Kill();
-    }
-    Game = nullptr;
-    game_.reset();
-    platform::InstallServices(nullptr);
-    platform_.reset();
-    std::error_code ec;
-    fs::current_path(oldCwd_, ec);
-    fs::remove_all(home_, ec);
+    world_.Close();
 }
 
 void CardGameFixture::StartRound(int stage, int round, unsigned seed, int hints, bool skipIntro) {
@@ -149,7 +88,7 @@ void CardGameFixture::SendClick(int x, int y) {
         e.data = data;
         e.x = x;
         e.y = y;
-        platform_->input().Inject(e);
+        world_.platform->input().Inject(e);
     }
 }
 

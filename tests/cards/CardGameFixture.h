@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardGameWorld.h"
 #include "app/Globals.h"
 #include "app/TGame.h"
 #include "cards/TCard.h"
@@ -55,8 +56,6 @@ protected:
     TGameScreen& G() { return *GameScreen; }
     TPlayer& P() { return *GameScreen->Player; }
 
-    std::string home_, oldCwd_;
-    std::unique_ptr<platform::Platform> platform_;
-    std::unique_ptr<TGame> game_;
+    CardGameWorld world_;
     platform::TestClock* clock_ = nullptr;
 };

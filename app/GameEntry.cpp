@@ -60,6 +60,9 @@ void AddCoreState(StateDump::Entries& e) {
                    std::to_string(platform::HasServices() ? platform::Services().display().Presents() : 0));
     e.emplace_back("fullScreen", DumpValue(g.FullScreen));
     e.emplace_back("startupStage", DumpValue(StartupStage));
+    if (platform::HasServices())
+        e.emplace_back("memory.resident",
+                       std::to_string(platform::Services().system().ProcessMemory() / 1024)); // kilobytes
 }
 
 // Every settings field of the application object, and where the settings live.

@@ -319,6 +319,19 @@ bool ScriptRunner::Execute(const Command& c) {
             Fail(c, "expected " + w[1] + " = '" + expected + "', got '" + actual + "'");
         return true;
     }
+    if (cmd == "print") {
+        auto state = StateDump::Collect();
+        std::string line;
+        for (size_t i = 1; i < w.size(); i++) {
+            bool found = false;
+            std::string value = StateDump::Lookup(state, w[i], &found);
+            if (!found) Fail(c, "no state value '" + w[i] + "'");
+            line += (i > 1 ? " " : "") + w[i] + "=" + value;
+        }
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        return true;
+    }
     if (cmd == "when") {
         if (w.size() < 4) Fail(c, "when needs a key, a value and a command");
         std::string actual;

@@ -9,6 +9,12 @@
 #include "platform/FileAccess.h"
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
+#include "ui/TDialogOK.h"
+#include "ui/TDialogTextInput.h"
+#include "ui/TDialogYesNo.h"
+#include "ui/TLabel.h"
+#include "ui/TMenu.h"
+#include "ui/TTextInput.h"
 
 #include <filesystem>
 #include <fstream>
@@ -227,6 +233,29 @@ TEST_F(Progress, ANameIsCheckedAsAFileNameFirstThenAgainstTheProfiles) {
     EXPECT_TRUE(platform::FileExists(ProfileFilePath("Newcomer")));
     EXPECT_EQ(Game->CurrentProfile->Score, 0);
     EXPECT_EQ(CheckPlayerName("Newcomer", message), -1);
+}
+
+TEST_F(Progress, TheNamePromptAndTheProfileDialogs) {
+    StartRound();
+    auto prompt = NewPlayerPrompt(1);
+    EXPECT_EQ(prompt->Caption->Text, "Whats your name, pardner");
+    EXPECT_EQ(prompt->TextInput->MaxLength, 10);
+    EXPECT_EQ(prompt->BoxBorderH, 100);
+    EXPECT_EQ(prompt->Active, 0) << "the caller starts it";
+    ASSERT_TRUE(prompt->ErrorCheckFunc);
+    std::string message;
+    EXPECT_EQ(prompt->ErrorCheckFunc("Tester", message), -1);
+    auto dialog = prompt->ErrorDialogFunc(message);
+    EXPECT_EQ(dialog->Caption->Text, "A Dustrunner with this name already exists!");
+    EXPECT_EQ(dialog->Active, 1);
+    EXPECT_EQ(dialog->w, 500) << "on its paper";
+    EXPECT_EQ(dialog->Caption->TotalLines, 2) << "wrapped inside the paper";
+    auto question = ProfileYesNoDialog("Are you sure you want to delete this player");
+    EXPECT_EQ(question->Active, 1);
+    EXPECT_TRUE(question->Menu->FindButton("Yes"));
+    dialog->Kill();
+    question->Kill();
+    prompt->Kill();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "cards/TPlayer.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TGameFade.h"
+#include "gfx/TParticleList.h"
 #include "players/TProfile.h"
 #include "ui/TDialogOK.h"
 #include "ui/TLabel.h"
@@ -366,6 +367,30 @@ TEST_F(RoundPlay, ACloseRequestDuringARoundSavesTheStageTheCashAndTheProgressTog
     EXPECT_EQ(Game->CurrentProfile->LockedLevel, 4);
     EXPECT_EQ(Game->CurrentProfile->Score, 500);
     EXPECT_EQ(P().SaveData.shopItemLocked[2], 0);
+}
+
+TEST_F(RoundPlay, TheMiniGamesAreLoadedWithTheRoundAndReleasedWithIt) {
+    auto game = std::make_shared<TFakeMiniGame>();
+    G().MiniGames[3] = game;
+    StartRound();
+    EXPECT_EQ(game->loads, 1);
+    game->Show(1);
+    G().Kill();
+    EXPECT_EQ(game->kills, 1);
+    EXPECT_EQ(game->Active, 0) << "a released game never runs";
+    G().Load();
+    G().Start();
+    EXPECT_EQ(game->loads, 2);
+}
+
+TEST_F(RoundPlay, AFireworkBurstFollowsTheParticleSetting) {
+    StartRound();
+    for (auto [percent, sparks] : {std::pair{100, 300}, {50, 150}, {80, 240}, {0, 0}}) {
+        Game->Particles = percent;
+        G().FWParticles->Kill();
+        G().FWParticlesMake(400, 300, G().sparki, G().no_sparks);
+        EXPECT_EQ(G().FWParticles->Count(), static_cast<size_t>(sparks)) << percent << " %";
+    }
 }
 
 // Clicks on every frame through a whole round: cards, stock, bullets, the finish button and empty space,

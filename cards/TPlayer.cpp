@@ -16,6 +16,7 @@
 #include "ui/GameFonts.h"
 #include "ui/TBitmapFont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -77,12 +78,14 @@ void TPlayer::createItems() {
 int TPlayer::ReadProfile(TProfile* profile, int load) {
     if (!profile) return 0;
     if (load) profile->Load();
+    // A stage outside the game (a damaged file) would have no table to play on.
+    int stages = Game ? Game->MaxLevels : 10;
     Name = profile->Name;
-    Level = profile->CurrentLevel;
+    Level = std::clamp(profile->CurrentLevel, 1, stages);
     Score = profile->Score;
     TotalKills = profile->Kills;
     TotalTimeTaken = static_cast<int>(profile->TimeTaken);
-    Unlocked = profile->LockedLevel - 1;
+    Unlocked = std::clamp(profile->LockedLevel - 1, 1, stages + 1);
     return 1;
 }
 

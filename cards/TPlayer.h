@@ -53,6 +53,7 @@ public:
     virtual void Load();
     virtual void createItems();
     // The record from the profile (read from its file first when load is set); 0 without a profile.
+    // The stage is kept within the game's stages (1 to 10) and the unlocked one within 1 to 11.
     virtual int ReadProfile(TProfile* profile, int load);
     // The record into the profile, which is then saved with the progress; 0 without a profile.
     virtual int WriteProfile(TProfile* profile);

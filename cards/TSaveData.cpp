@@ -3,6 +3,7 @@
 #include "platform/ByteStream.h"
 #include "players/TProfile.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -61,4 +62,6 @@ void TSaveData::Load(platform::ByteStream& stream) {
         field = v;
         return true;
     });
+    // Every bullet owned is put on show at round start: a damaged file must not ask for millions.
+    noOfBullets = std::clamp(noOfBullets, -1, MaxBullets);
 }

@@ -17,6 +17,8 @@ class TProfile;
 class TSaveData {
 public:
     static constexpr int ShopItems = 8;
+    // The most bullets a player can own, counted like noOfBullets (six).
+    static constexpr int MaxBullets = 5;
     // Shop item indices, the same in both arrays and in the in-game item buttons.
     enum Item { Knife = 0, Hat, Spurs, HandGun, Rifle, Headdress, Gloves, Boots };
 
@@ -45,7 +47,8 @@ public:
     virtual void Init(TProfile* profile);
     virtual void Save(platform::ByteStream& stream) const;
     // Reads the record in the order Save wrote it. What the stream does not hold (a file from an older
-    // build, or one cut short) gets the value Init gives it.
+    // build, or one cut short) gets the value Init gives it; a bullet count outside -1 to 5 is taken to
+    // the nearer end.
     virtual void Load(platform::ByteStream& stream);
 
     // 1 when the shop item was bought.

@@ -154,6 +154,20 @@ TEST_F(Progress, AFileFromAnOlderBuildOrCutShortLoadsAndIsWrittenWhole) {
     }
 }
 
+TEST_F(Progress, ADamagedFileCannotAskForAStageOrBulletsThatDoNotExist) {
+    StartRound();
+    P().SaveData.noOfBullets = 2000000000;
+    Game->CurrentProfile->CurrentLevel = 77;
+    Game->CurrentProfile->LockedLevel = -5;
+    Game->CurrentProfile->Save();
+    ReloadProfile();
+    EXPECT_EQ(P().SaveData.noOfBullets, TSaveData::MaxBullets);
+    EXPECT_EQ(P().Level, 10);
+    EXPECT_EQ(P().Unlocked, 1);
+    P().NewLevelStats();
+    EXPECT_EQ(P().bulletList->Count(), 6u);
+}
+
 TEST_F(Progress, TheSettlementFoldsTheRoundIntoTheRecordAndSavesIt) {
     StartRound();
     P().Score = 1000;

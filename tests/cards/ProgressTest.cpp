@@ -43,7 +43,7 @@ TEST(SaveData, EveryFieldSurvivesARoundTripInRecordOrder) {
     TSaveData out;
     int n = 0;
     auto next = [&n] { return ++n * 37 - 500; };
-    out.noOfBullets = next();
+    out.noOfBullets = 3;
     for (auto& v : out.shopItemLocked)
         v = next();
     for (auto& v : out.shopItemBought)

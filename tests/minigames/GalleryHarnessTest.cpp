@@ -2,7 +2,7 @@
 // card lands, and the gallery is shot through its hint and a reload. A picture of the gallery in play is
 // kept as build/minigame-gallery.png. (Its end and the cash it hands to the round are played by the card
 // game's whole-round run; the frame's side of the hand-over is in GalleryTest.)
-#include "GameFixture.h"
+#include "MiniGameFixture.h"
 
 #include "platform/ImageCodec.h"
 #include "platform/Pixmap.h"
@@ -18,6 +18,7 @@ namespace {
 class GalleryHarnessTest : public HarnessFixture {
 protected:
     void SetUp() override {
+        if (!DataFolderBuilt()) GTEST_SKIP() << "no data folder at " << DUSTRUNNER_DATA_DIR;
         HarnessFixture::SetUp();
         options_.frameworkOnly = false;
         options_.dataDir = DUSTRUNNER_DATA_DIR;

@@ -53,7 +53,8 @@ public:
     float scaleTimer = 0;
     int scaleButton = 0;
 
-    // Loads the frame (once), then the game's own pictures and sounds (LoadGame).
+    // Loads the frame, then the game's own pictures and sounds (LoadGame). The card game loads its
+    // mini-games with each round and releases them with it (Kill).
     void Load() override;
     // Releases what Load loaded; a released game is inactive and stays so until loaded again.
     void Kill() override;

@@ -1,7 +1,8 @@
 // A stage-1 round of the real game, headless through the script harness: the moves play until the money-bag
-// card lands, the gallery is shot through its hint, a reload and its end, and its cash goes to the round.
-// A picture of the gallery in play is kept as build/minigame-gallery.png.
-#include "GameFixture.h"
+// card lands, and the gallery is shot through its hint and a reload. A picture of the gallery in play is
+// kept as build/minigame-gallery.png. (Its end and the cash it hands to the round are played by the card
+// game's whole-round run; the frame's side of the hand-over is in GalleryTest.)
+#include "MiniGameFixture.h"
 
 #include "platform/ImageCodec.h"
 #include "platform/Pixmap.h"
@@ -17,6 +18,7 @@ namespace {
 class GalleryHarnessTest : public HarnessFixture {
 protected:
     void SetUp() override {
+        if (!DataFolderBuilt()) GTEST_SKIP() << "no data folder at " << DUSTRUNNER_DATA_DIR;
         HarnessFixture::SetUp();
         options_.frameworkOnly = false;
         options_.dataDir = DUSTRUNNER_DATA_DIR;
@@ -39,7 +41,7 @@ protected:
     int Number(const std::string& dump, const std::string& key) { return std::stoi(Value(dump, key)); }
 };
 
-TEST_F(GalleryHarnessTest, TheMoneyBagCardRunsTheGalleryAndItsCashGoesToTheRound) {
+TEST_F(GalleryHarnessTest, TheMoneyBagCardStartsTheGalleryWhichTheScriptShoots) {
     const std::string picture = DUSTRUNNER_GALLERY_PNG;
     ASSERT_EQ(Run({
                   "frames 90",
@@ -67,9 +69,6 @@ TEST_F(GalleryHarnessTest, TheMoneyBagCardRunsTheGalleryAndItsCashGoesToTheRound
                   "shoot", // waits out the reload
                   "expect minigame.bullets 5",
                   "dump played.json",
-                  "wait 31000",
-                  "dump after.json",
-                  "play 80",
               }),
               0)
         << message_;
@@ -80,9 +79,8 @@ TEST_F(GalleryHarnessTest, TheMoneyBagCardRunsTheGalleryAndItsCashGoesToTheRound
     EXPECT_EQ(Number("gallery.json", "minigame.score") % 5, 0);
     const int won = Number("played.json", "minigame.score");
     EXPECT_GT(won, 0) << "aimed shots hit bags";
-    EXPECT_EQ(Value("after.json", "minigame.active"), "") << "the gallery has ended";
-    EXPECT_EQ(Number("after.json", "player.RoundScore"), Number("start.json", "player.RoundScore") + won);
-    EXPECT_NE(Value("after.json", "game.pile.top.suit"), "cashCard") << "the spent card has spun off";
+    EXPECT_EQ(Number("played.json", "player.RoundScore"), Number("start.json", "player.RoundScore"))
+        << "the cash goes to the round only when the run has ended";
 
     platform::Pixmap frame;
     ASSERT_TRUE(platform::LoadImageFile(picture, frame));

@@ -21,12 +21,13 @@ class GalleryTest : public MiniGameFixture {
 protected:
     void SetUp() override {
         MiniGameFixture::SetUp();
+        if (IsSkipped()) return;
         platform::Rng().Seed(12);
         gallery = std::make_shared<TMiniGameShootingBags>();
         gallery->Load();
     }
     void TearDown() override {
-        gallery->Kill();
+        if (gallery) gallery->Kill();
         gallery.reset();
         MiniGameFixture::TearDown();
     }

@@ -16,7 +16,12 @@
 
 namespace fs = std::filesystem;
 
+bool DataFolderBuilt() {
+    return fs::exists(fs::path(DUSTRUNNER_DATA_DIR) / "graphics");
+}
+
 void MiniGameFixture::SetUp() {
+    if (!DataFolderBuilt()) GTEST_SKIP() << "no data folder at " << DUSTRUNNER_DATA_DIR;
     // Relative data paths are found from the folder that holds the data folder, as for the program.
     oldCwd_ = fs::current_path().string();
     fs::current_path(fs::path(DUSTRUNNER_DATA_DIR).parent_path());
@@ -46,6 +51,7 @@ void MiniGameFixture::SetUp() {
 }
 
 void MiniGameFixture::TearDown() {
+    if (oldCwd_.empty()) return; // skipped
     if (GameScreen && GameScreen->DialogHints) GameScreen->DialogHints->Kill();
     GameScreen.reset();
     ReleaseSharedParticleLists();

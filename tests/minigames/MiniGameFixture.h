@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// Whether the data folder the tests read has been built.
+bool DataFolderBuilt();
+
 // A game without the entry sequence, working in the built data folder: the pictures and sounds the
 // mini-games find in the banks, the fonts, the shared particle lists and the effect pool. Logic runs in
 // whole ticks; the test clock gives the millisecond clock.

@@ -58,12 +58,10 @@ private:
     int tick_ = 0;
 };
 
-class KillTest : public ::testing::Test {
+class KillTest : public TempFolderTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/dr-kill-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        TempFolderTest::SetUp();
         fs::create_directories(root + "/game/data");
         // A complete default file, so that every whole settings file there can be has all 23 lines.
         TGame defaults;
@@ -73,11 +71,6 @@ protected:
         std::ofstream(root + "/game/data/default.ini", std::ios::binary) << defaults.Ini->Text();
         shared = root + "/home/" + kSharedSubPath + "/";
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
     // A copy of this test that runs the saving screen in the real game, killed after delayMs by the test,
     // or by the harness's "kill" after killAtFrame frames when that is positive.
     void RunAndKill(int delayMs, int killAtFrame) {
@@ -182,7 +175,7 @@ protected:
         EXPECT_EQ(Temporaries(), std::vector<std::string>());
     }
 
-    std::string root, shared;
+    std::string shared;
 };
 
 TEST_F(KillTest, SettingsAndProfileSurviveAKillAtAnyPoint) {

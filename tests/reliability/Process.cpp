@@ -15,6 +15,17 @@
 
 extern char** environ;
 
+void TempFolderTest::SetUp() {
+    char pattern[] = "/tmp/dr-reliability-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root = pattern;
+}
+
+void TempFolderTest::TearDown() {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+}
+
 bool ChildProcess::Start(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& environment, const std::string& errorFile) {
     std::vector<std::string> env = environment;

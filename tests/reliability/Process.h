@@ -1,8 +1,18 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <sys/types.h>
 #include <vector>
+
+// A fresh temporary folder (root) for each test, removed afterwards.
+class TempFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::string root;
+};
 
 // Runs the game's programs as separate processes, as a player or a desktop would: with an environment of
 // their own, SIGINT and SIGTERM at their default actions, standard error to a file.

@@ -13,18 +13,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Program : public ::testing::Test {
+class Program : public TempFolderTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/dr-program-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        TempFolderTest::SetUp();
         home = root + "/home";
         shared = home + "/" + kSharedSubPath + "/";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
     std::vector<std::string> Environment() const {
         return {"XDG_DATA_HOME=" + home, "DUSTRUNNER_HEADLESS=1", "SDL_AUDIODRIVER=dummy",
@@ -40,7 +34,7 @@ protected:
         return program;
     }
 
-    std::string root, home, shared;
+    std::string home, shared;
 };
 
 TEST_F(Program, AFatalErrorEndsWithAFailureExitCodeAndIsLogged) {

@@ -1,6 +1,7 @@
 // Files at the game's data paths that are not what they should be: folders and named pipes where files
 // should be, temporary files of saves that were killed.
 #include "GameFixture.h"
+#include "Process.h"
 
 #include "platform/FileAccess.h"
 #include "platform/FontFace.h"
@@ -19,18 +20,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class StoredFiles : public ::testing::Test {
+class StoredFiles : public TempFolderTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/dr-stored-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        TempFolderTest::SetUp();
         fs::create_directory(root + "/folder");
         ASSERT_EQ(mkfifo((root + "/pipe").c_str(), 0644), 0);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
     std::set<std::string> Names() const {
         std::set<std::string> names;
@@ -46,8 +41,6 @@ protected:
         waitpid(child, &status, 0);
         return child;
     }
-
-    std::string root;
 };
 
 // Every reader and writer refuses a folder or a named pipe at once (a pipe would block a plain open until

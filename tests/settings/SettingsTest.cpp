@@ -31,6 +31,15 @@ void LoadSettings(TGame& g) {
     g.Ini->Load();
     g.IniExtract();
 }
+
+// A fresh application object (made the current one) that loads a settings file of this text.
+void LoadSettingsFrom(TGame& g, const std::string& text) {
+    Game = &g;
+    g.SetSubPathWrapper("Vad Uvovedozi Vavoz/Dustrunner Solitaire");
+    std::filesystem::create_directories(g.SubPath);
+    std::ofstream(g.SettingsFileName() + ".ini", std::ios::binary) << text;
+    LoadSettings(g);
+}
 } // namespace
 
 using SettingsFile = SettingsFixture;
@@ -80,12 +89,8 @@ TEST_F(SettingsFile, LoadingTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TGame g;
-        Game = &g;
-        g.SetSubPathWrapper("Vad Uvovedozi Vavoz/Dustrunner Solitaire");
-        std::filesystem::create_directories(g.SubPath);
+        LoadSettingsFrom(g, c.file);
         std::string ini = g.SettingsFileName() + ".ini";
-        WriteAll(ini, c.file);
-        LoadSettings(g);
         EXPECT_EQ(g.FullScreen, c.fullScreen);
         EXPECT_EQ(g.MusicVolume, c.musicVolume);
         EXPECT_EQ(g.Particles, c.particles);
@@ -141,11 +146,7 @@ TEST_F(SettingsFile, OutOfRangeValuesAreHeldToTheirRanges) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.line);
         TGame g;
-        Game = &g;
-        g.SetSubPathWrapper("Vad Uvovedozi Vavoz/Dustrunner Solitaire");
-        std::filesystem::create_directories(g.SubPath);
-        WriteAll(g.SettingsFileName() + ".ini", std::string(r.line) + "\r\n");
-        LoadSettings(g);
+        LoadSettingsFrom(g, std::string(r.line) + "\r\n");
         EXPECT_EQ(g.*r.field, r.expected);
         Game = game.get();
     }

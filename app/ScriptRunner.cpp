@@ -142,6 +142,7 @@ int ScriptRunner::Run(const HarnessOptions& options) {
     go.beforeDisplay = options.beforeDisplay;
     go.frameworkOnly = options.frameworkOnly;
     int code = RunGame(*p, go);
+    gameExitCode_ = code;
     p->sdlDisplay().SetPresentHook(nullptr);
     fs::current_path(oldCwd, ec);
 

@@ -32,6 +32,8 @@ public:
     // otherwise 1 with Message() naming the line.
     int Run(const HarnessOptions& options);
     const std::string& Message() const { return message_; }
+    // The exit code the game itself ended with (the program's own exit code for the same run).
+    int GameExitCode() const { return gameExitCode_; }
 
 private:
     struct Command {
@@ -54,6 +56,7 @@ private:
     bool finished_ = false;
     bool failed_ = false;
     std::string message_;
+    int gameExitCode_ = 0;
     std::vector<Command> pending_;
 };
 

@@ -1,5 +1,6 @@
 // The scripted harness: runs the real game headless from a script.
 #include "app/ScriptRunner.h"
+#include "platform/CloseSignals.h"
 #include "platform/Platform.h"
 
 #include <cstdio>
@@ -19,6 +20,8 @@ void Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // SIGTERM and SIGINT close the game as a close request does.
+    platform::InstallCloseSignals();
     HarnessOptions options;
     std::string script = "-";
     for (int i = 1; i < argc; i++) {

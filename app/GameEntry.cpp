@@ -4,6 +4,8 @@
 #include "app/GameError.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
+#include "app/Notice.h"
+#include "app/ReportError.h"
 #include "app/StateDump.h"
 #include "app/TGame.h"
 #include "app/TIniFile.h"
@@ -27,6 +29,7 @@
 
 const char* const kProductName = "Dustrunner Solitaire";
 const char* const kSharedSubPath = "Vad Uvovedozi Vavoz/Dustrunner Solitaire";
+const char* const kSecondCopyMessage = "Another copy of Dustrunner Solitaire is already running.";
 
 namespace {
 bool secondCopy = false;
@@ -60,6 +63,7 @@ void AddCoreState(StateDump::Entries& e) {
                    std::to_string(platform::HasServices() ? platform::Services().display().Presents() : 0));
     e.emplace_back("fullScreen", DumpValue(g.FullScreen));
     e.emplace_back("startupStage", DumpValue(StartupStage));
+    e.emplace_back("notice", CurrentNotice());
     if (platform::HasServices())
         e.emplace_back("memory.resident",
                        std::to_string(platform::Services().system().ProcessMemory() / 1024)); // kilobytes
@@ -133,16 +137,28 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     secondCopy = false;
     fatalError = false;
     fatalMessage.clear();
+    ClearNotice();
     platform::InstallServices(&p);
     // Every run starts as a new process would: no folder listings from an earlier run.
     platform::Paths().ClearCache();
 
-    // 1. Only one copy runs per data folder.
+    // 1. Only one copy runs per data folder. A folder where no lock can be made is not run unguarded:
+    // two copies would overwrite each other's settings and profiles.
     platform::InstanceLock lock;
-    if (!lock.Acquire(p.system().DataHome() + kSharedSubPath, kProductName)) {
+    std::string lockError;
+    switch (lock.Acquire(p.system().DataHome() + kSharedSubPath, kProductName, &lockError)) {
+    case platform::InstanceLock::Result::Acquired:
+        break;
+    case platform::InstanceLock::Result::Busy:
         secondCopy = true;
         platform::InstallServices(nullptr);
         return kSecondCopy;
+    case platform::InstanceLock::Result::Failed:
+        fatalError = true;
+        fatalMessage = lockError;
+        p.system().MessageBox(kProductName, lockError);
+        platform::InstallServices(nullptr);
+        return kFatalExit;
     }
 
     // 2-4.
@@ -164,18 +180,32 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     int exitCode = 0;
     // An error raised before the guarded region ends the program at once, without the shutdown routine:
     // no clean-exit marker is written. The error routine has shown its message already; any other error
-    // is shown here by its text.
+    // is shown here by its text. Either is written to the error log once its folder is known.
     bool guarded = false;
+    bool logFolderKnown = false;
     auto endBeforeGuardedRegion = [&](const std::string& text, bool shown) {
         fatalError = true;
         fatalMessage = text;
         if (!shown) p.system().MessageBox(kProductName, text);
-        throw GameExit{1};
+        if (logFolderKnown && WriteErrorLog == 1) WriteErrorLogFile(text);
+        throw GameExit{kFatalExit};
+    };
+    // An error in the guarded region closes the display, is shown and logged, and ends the program
+    // through the shutdown routine.
+    auto endInGuardedRegion = [&](const std::string& text) {
+        fatalError = true;
+        fatalMessage = text;
+        p.display().Close();
+        p.display().ShowCursor(true);
+        p.system().MessageBox(kProductName, text);
+        if (WriteErrorLog == 1) WriteErrorLogFile(text);
+        GameEnd();
     };
     try {
         try {
             // 5-7.
             Game->SetSubPathWrapper(kSharedSubPath);
+            logFolderKnown = true;
             Game->CheckGoodExit();
             Game->Init(0);
             DebugLogFromEnvironment(Game->SubPath);
@@ -221,24 +251,16 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             if (!guarded) endBeforeGuardedRegion(e.what(), dynamic_cast<const ReportedError*>(&e) != nullptr);
             std::string text = e.what();
             if (StartupStage != 0) text = "(" + std::to_string(StartupStage) + ") " + text;
-            fatalError = true;
-            fatalMessage = text;
-            p.display().Close();
-            p.display().ShowCursor(true);
-            p.system().MessageBox(kProductName, text);
-            GameEnd();
+            endInGuardedRegion(text);
         } catch (...) {
             if (!guarded) endBeforeGuardedRegion("Unknown error", false);
-            fatalError = true;
-            fatalMessage = "Unknown error";
-            p.display().Close();
-            p.display().ShowCursor(true);
-            p.system().MessageBox(kProductName, fatalMessage);
-            GameEnd();
+            endInGuardedRegion("Unknown error");
         }
     } catch (const GameExit& e) {
         exitCode = e.code;
     }
+    // However it ended, a run that met a fatal error does not report success.
+    if (fatalError && exitCode == 0) exitCode = kFatalExit;
     // The game's objects hold pictures and sounds of the banks: they go first.
     if (Game) {
         Game->CurrentTScreen.reset();

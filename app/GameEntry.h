@@ -34,10 +34,14 @@ struct GameOptions {
     std::function<void()> releaseGame;
 };
 
-// The entry sequence: runs the game on the platform until it ends and returns the exit code.
-// A second copy of the program returns kSecondCopy at once.
+// The entry sequence: runs the game on the platform until it ends and returns the exit code: 0 after a
+// normal exit (a close request, the exit screen), kFatalExit after a fatal error, kSecondCopy at once
+// when another copy of the program runs on the same data folder.
 int RunGame(platform::Platform& platform, const GameOptions& options);
-constexpr int kSecondCopy = 0;
+constexpr int kFatalExit = 1;
+constexpr int kSecondCopy = 3;
+// The line a second copy prints before it ends.
+extern const char* const kSecondCopyMessage;
 
 // Whether the last RunGame ended because another copy was running, or through a fatal error.
 bool LastRunWasSecondCopy();

@@ -1,5 +1,6 @@
 #include "app/IniHelpers.h"
 
+#include "app/TIniFile.h"
 #include "platform/FileAccess.h"
 
 #include <climits>
@@ -37,17 +38,17 @@ std::vector<std::string> IniSplitLines(const std::string& bytes) {
 
 std::string IniReadValue(const std::string& file, const std::string& key) {
     std::string bytes;
-    if (!platform::ReadWholeFile(file, bytes)) return "";
+    if (!platform::ReadFileStart(file, TIniFile::MaxFileBytes, bytes)) return "";
     std::string wanted = UpperCase(key);
     for (const auto& line : IniSplitLines(bytes))
-        if (IniKeyOf(line) == wanted) return IniValueOf(line);
+        if (IniKeyOf(line) == wanted) return IniValueOf(line).substr(0, TIniFile::MaxValueLength);
     return "";
 }
 
 int IniCopyReplacing(const std::string& source, const std::string& target, const std::string& key,
                      const std::string& value) {
     std::string bytes;
-    if (!platform::ReadWholeFile(source, bytes)) return 0;
+    if (!platform::ReadFileStart(source, TIniFile::MaxFileBytes, bytes)) return 0;
     std::string wanted = UpperCase(key);
     std::string out;
     for (const auto& line : IniSplitLines(bytes)) {
@@ -56,8 +57,7 @@ int IniCopyReplacing(const std::string& source, const std::string& target, const
         else
             out += line + "\r\n";
     }
-    platform::WriteFileAtomic(target, out);
-    return 1;
+    return platform::WriteFileAtomic(target, out) ? 1 : 0;
 }
 
 void IniWriteInt(std::string& stream, const std::string& key, int number) {

@@ -15,9 +15,11 @@ std::string IniValueOf(const std::string& line);
 std::vector<std::string> IniSplitLines(const std::string& bytes);
 
 // The value of the first line whose key equals key (upper-cased); "" when the file or the key is missing.
+// Read as the settings file is: a bounded start of the file, values cut to the longest a setting uses.
 std::string IniReadValue(const std::string& file, const std::string& key);
-// Copies source to target line by line, replacing each line of that key by KEY=value. 0 when the source
-// cannot be read, else 1.
+// Copies source to target line by line, replacing each line of that key by KEY=value; the target is
+// replaced in one step. 0 when the source cannot be read or the target cannot be written (it is then
+// left as it was), else 1.
 int IniCopyReplacing(const std::string& source, const std::string& target, const std::string& key,
                      const std::string& value);
 // Appends the line KEY=number (or KEY=text) with CR LF to a text being built.

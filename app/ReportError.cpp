@@ -5,6 +5,7 @@
 #include "app/GameError.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
+#include "app/Notice.h"
 #include "app/TDateTime.h"
 #include "app/TextHelpers.h"
 #include "platform/FileAccess.h"
@@ -15,12 +16,11 @@ int WriteErrorLog = 1;
 std::string ErrorLogPath;
 int ReportMissingAssets = 1;
 
-void WriteErrorLogFile(const std::string& message, const std::string& detail) {
+void WriteErrorLogFile(const std::string& message) {
     TDateTime now;
     now.Set_DateTimeCurrent();
     std::string text = "Date: " + TDateTime::Get_String(now, "DD MMM YYYY") + "\r\n" +
                        "Time: " + TDateTime::Get_String(now, "HH:NN:SS") + "\r\n" + message + "\r\n";
-    if (!detail.empty()) text += detail + "\r\n";
     platform::WriteWholeFile(ErrorLogPath + "ErrorLog.txt", text);
 }
 
@@ -65,10 +65,22 @@ void ShowMessageOnScreen(const std::string& message, int width, int height) {
     FlushKeysAndMouse();
 }
 
-void ReportError(const std::string& message, int fatal, const std::string& logDetail) {
+namespace {
+bool ErrorsShownOnScreen() {
+    return ErrorsOnScreen == 1 && platform::HasServices() && platform::Services().display().IsOpen();
+}
+} // namespace
+
+void ReportSaveFailure(const std::string& message) {
+    if (!ErrorsShownOnScreen()) ReportError(message, 1);
+    DebugLog("Error: " + message);
+    ShowNotice(message);
+    if (WriteErrorLog == 1) WriteErrorLogFile(message);
+}
+
+void ReportError(const std::string& message, int fatal) {
     DebugLog((fatal != 0 ? "Fatal error: " : "Error: ") + message);
-    bool displayOpen = platform::HasServices() && platform::Services().display().IsOpen();
-    if (ErrorsOnScreen == 1 && displayOpen) {
+    if (ErrorsShownOnScreen()) {
         // The box reads the platform's polled input; the game goes on afterwards (a non-fatal error) with
         // the input mode it had, or its keys would stay dead for the rest of the run.
         const int eventInput = UsePlatformInput == 0;
@@ -79,9 +91,9 @@ void ReportError(const std::string& message, int fatal, const std::string& logDe
         if (platform::HasServices()) platform::Services().system().MessageBox(kProductName, message);
         throw ReportedError(message);
     }
-    if (WriteErrorLog == 1) WriteErrorLogFile(message, logDetail);
+    if (WriteErrorLog == 1) WriteErrorLogFile(message);
     if (fatal != 0) {
         RecordFatalError(message);
-        throw GameExit{0};
+        throw GameExit{kFatalExit};
     }
 }

@@ -173,6 +173,7 @@ int ScriptRunner::Run(const HarnessOptions& options) {
     go.loadGame = options.loadGame;
     go.releaseGame = options.releaseGame;
     int code = RunGame(*p, go);
+    gameExitCode_ = code;
     p->sdlDisplay().SetPresentHook(nullptr);
     fs::current_path(oldCwd, ec);
 

@@ -50,6 +50,8 @@ public:
     // otherwise 1 with Message() naming the line.
     int Run(const HarnessOptions& options);
     const std::string& Message() const { return message_; }
+    // The exit code the game itself ended with (the program's own exit code for the same run).
+    int GameExitCode() const { return gameExitCode_; }
 
     // Adds (or replaces) a command by its word; RemoveCommand takes it away again.
     static void AddCommand(const std::string& name, ScriptCommand command);
@@ -82,6 +84,7 @@ private:
     bool finished_ = false;
     bool failed_ = false;
     std::string message_;
+    int gameExitCode_ = 0;
     std::vector<Command> pending_;
     // The added command that is running, with the line that started it.
     ScriptCommand running_;

@@ -5,6 +5,7 @@
 #include "app/GameError.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
+#include "app/Notice.h"
 #include "app/ReportError.h"
 #include "app/Screenshot.h"
 #include "app/SystemQueries.h"
@@ -56,20 +57,23 @@ int TGame::Init(int soundDriver) {
     CodeTime.Label = "Code    ";
     FPS.Label = "FPS     ";
 
+    std::string why;
     if (UseCorrectPath == 1) {
         StartupStage = 1001;
-        if (!platform::CreateFolderWithParents(SubPath)) {
+        if (!platform::CreateFolderWithParents(SubPath, &why)) {
             StartupStage = 1002;
-            ReportError("Cannot create shared data folder " + SubPath, 1);
+            ReportError("Cannot create shared data folder " + SubPath + ": " + why, 1);
         }
         // The shared data folder lies in the player's own data folder and keeps the permissions it was
         // created with: opening it to every user of the machine would let any of them rewrite another
         // player's settings and profiles. The step only checks that the folder is usable.
         StartupStage = 1003;
-        if (!platform::FolderUsable(SubPath)) {
+        if (!platform::FolderUsable(SubPath, &why)) {
             StartupStage = 1004;
-            ReportError("Cannot give shared data folder full access!", 1);
+            ReportError("Cannot give shared data folder full access! " + SubPath + ": " + why, 1);
         }
+        // Saves of a copy that was killed while writing leave their temporary files behind.
+        platform::RemoveStaleTemporaries(SubPath);
     }
 
     StartupStage = 3;
@@ -82,7 +86,8 @@ int TGame::Init(int soundDriver) {
     std::string defaults = DataPrefix + "data/Default.ini";
     if (!platform::FileExists(iniPath) && platform::FileExists(defaults)) {
         std::string bytes;
-        if (platform::ReadWholeFile(defaults, bytes)) platform::WriteFileAtomic(iniPath, bytes);
+        if (platform::ReadFileStart(defaults, TIniFile::MaxFileBytes, bytes))
+            platform::WriteFileAtomic(iniPath, bytes);
     }
     Ini->Load();
     StartupStage = 6;
@@ -91,9 +96,10 @@ int TGame::Init(int soundDriver) {
     StartupStage = 6001;
     if (!platform::IsFolder(ProfilePath)) {
         StartupStage = 6002;
-        if (!platform::CreateFolder(ProfilePath))
-            ReportError("Cannot create shared profiles folder " + ProfilePath, 1);
+        if (!platform::CreateFolder(ProfilePath, &why))
+            ReportError("Cannot create shared profiles folder " + ProfilePath + ": " + why, 1);
     }
+    platform::RemoveStaleTemporaries(ProfilePath);
 
     StartupStage = 7;
     SetFlipSync();
@@ -922,6 +928,7 @@ void TGame::ScreenDraw() {
     if (FadeMouse == 1) Mouse->Draw();
     GameFade->Draw();
     if (GameFade->Active) ShowPaused();
+    DrawNotice();
     if (FadeMouse == 0) Mouse->Draw();
     DrawTime.Calc();
     DebugPrint();

@@ -11,24 +11,39 @@ void TIniFile::Add(const std::string& name, const std::string& value) {
     AddLast(line);
 }
 
-void TIniFile::Save() {
-    std::string path = FileName + ".ini";
+std::string TIniFile::Text() const {
     std::string out;
-    ForEach([&](const std::shared_ptr<TIniLine>& l) { out += l->Name + "=" + l->Value + "\r\n"; });
-    if (!platform::WriteFileAtomic(path, out)) ReportError("Failed to save file " + path, 1);
+    for (const auto& l : Items())
+        out += l->Name + "=" + l->Value + "\r\n";
+    return out;
+}
+
+int TIniFile::Save() {
+    const std::string path = FileName + ".ini";
+    const std::string text = Text();
+    std::string onDisk;
+    if (platform::ReadFileStart(path, text.size() + 1, onDisk) && onDisk == text) return 1;
+    std::string why;
+    if (platform::WriteFileAtomic(path, text, &why)) return 1;
+    ReportSaveFailure("Failed to save file " + path + ": " + why);
+    return 0;
+}
+
+void TIniFile::ReadText(const std::string& bytes) {
+    const std::string text = bytes.substr(0, MaxFileBytes);
+    for (const auto& line : IniSplitLines(text)) {
+        std::string key = IniKeyOf(line);
+        std::string value = IniValueOf(line);
+        if (value.size() > MaxValueLength) value.resize(MaxValueLength);
+        ForEach([&](const std::shared_ptr<TIniLine>& l) {
+            if (l->Name == key) l->Value = value;
+        });
+    }
 }
 
 void TIniFile::Load() {
     std::string bytes;
-    if (platform::ReadWholeFile(FileName + ".ini", bytes)) {
-        for (const auto& text : IniSplitLines(bytes)) {
-            std::string key = IniKeyOf(text);
-            std::string value = IniValueOf(text);
-            ForEach([&](const std::shared_ptr<TIniLine>& l) {
-                if (l->Name == key) l->Value = value;
-            });
-        }
-    }
+    if (platform::ReadFileStart(FileName + ".ini", MaxFileBytes, bytes)) ReadText(bytes);
     Save();
 }
 

@@ -2,11 +2,13 @@
 
 #include "platform/PathResolver.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,13 +21,55 @@ std::string R(const std::string& path) {
     return Paths().Resolve(path);
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool Fail(std::string* error, const std::string& reason) {
+    if (error) *error = reason;
+    return false;
+}
+
+bool FailErrno(std::string* error, int code) {
+    return Fail(error, std::strerror(code));
+}
+
+// Why a file of this kind is refused; "" for a regular file.
+std::string KindRefused(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return "";
+    if (S_ISDIR(st.st_mode)) return "Is a folder, not a file";
+    return "Not a regular file";
+}
+
+// An existing entry at path that is not a regular file; "" when there is none or it is one.
+std::string ExistingEntryRefused(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "";
+    return KindRefused(st);
+}
+
+// Opens a file without ever blocking (a named pipe with no writer would block a plain open) and keeps it
+// only when it is a regular file. Returns the descriptor, or -1 with the reason.
+int OpenRegular(const std::string& path, int flags, std::string* error) {
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        FailErrno(error, errno);
+        return -1;
+    }
+    struct stat st {};
+    std::string refused = ::fstat(fd, &st) != 0 ? std::string(std::strerror(errno)) : KindRefused(st);
+    if (!refused.empty()) {
+        ::close(fd);
+        Fail(error, refused);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool WriteAll(int fd, const std::string& bytes, std::string* error) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return FailErrno(error, errno);
         }
         done += static_cast<size_t>(n);
     }
@@ -33,12 +77,34 @@ bool WriteAll(int fd, const std::string& bytes) {
 }
 
 // Opens the file for writing with the extra open flags (truncate or append) and writes the bytes.
-bool WriteOpened(const std::string& path, int flags, const std::string& bytes) {
-    int fd = ::open(R(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+bool WriteOpened(const std::string& path, int flags, const std::string& bytes, std::string* error) {
+    const std::string target = R(path);
+    const std::string refused = ExistingEntryRefused(target);
+    if (!refused.empty()) return Fail(error, refused);
+    int fd = OpenRegular(target, O_WRONLY | O_CREAT | flags, error);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes);
-    if (::close(fd) != 0) ok = false;
+    bool ok = WriteAll(fd, bytes, error);
+    if (::close(fd) != 0 && ok) ok = FailErrno(error, errno);
     return ok;
+}
+
+// Parses "<stem>.tmp<pid>_<count>"; false for any other name.
+bool ParseTemporaryName(const std::string& name, long& pid) {
+    const auto tmp = name.rfind(".tmp");
+    if (tmp == std::string::npos || tmp == 0) return false;
+    const std::string rest = name.substr(tmp + 4);
+    const auto underscore = rest.find('_');
+    if (underscore == std::string::npos || underscore == 0 || underscore + 1 == rest.size()) return false;
+    for (size_t i = 0; i < rest.size(); i++)
+        if (i != underscore && (rest[i] < '0' || rest[i] > '9')) return false;
+    if (underscore > 9) return false; // no process id has this many digits
+    pid = std::stol(rest.substr(0, underscore));
+    return pid > 0;
+}
+
+bool ProcessGone(long pid) {
+    if (pid == static_cast<long>(::getpid())) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 } // namespace
 
@@ -54,22 +120,26 @@ bool IsFolder(const std::string& path) {
     return fs::is_directory(R(path), ec);
 }
 
-bool CreateFolderWithParents(const std::string& path) {
-    if (path.empty()) return false;
+bool CreateFolderWithParents(const std::string& path, std::string* error) {
+    if (path.empty()) return Fail(error, "No folder named");
     std::error_code ec;
     std::string p = R(path);
     if (fs::is_directory(p, ec)) return true;
     fs::create_directories(p, ec);
-    return fs::is_directory(p, ec);
+    std::error_code again;
+    if (fs::is_directory(p, again)) return true;
+    return Fail(error, ec ? ec.message() : "Not a folder");
 }
 
-bool CreateFolder(const std::string& path) {
-    if (path.empty()) return false;
+bool CreateFolder(const std::string& path, std::string* error) {
+    if (path.empty()) return Fail(error, "No folder named");
     std::error_code ec;
     std::string p = R(path);
     if (fs::is_directory(p, ec)) return true;
     fs::create_directory(p, ec);
-    return fs::is_directory(p, ec);
+    std::error_code again;
+    if (fs::is_directory(p, again)) return true;
+    return Fail(error, ec ? ec.message() : "Not a folder");
 }
 
 bool DeleteFile(const std::string& path) {
@@ -77,33 +147,72 @@ bool DeleteFile(const std::string& path) {
     return fs::remove(R(path), ec);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(R(path), std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+bool ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string* error) {
+    int fd = OpenRegular(R(path), O_RDONLY, error);
+    if (fd < 0) return false;
+    std::string out;
+    char chunk[65536];
+    bool ok = true;
+    while (out.size() < maxBytes) {
+        const size_t want = std::min(sizeof chunk, maxBytes - out.size());
+        ssize_t n = ::read(fd, chunk, want);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = FailErrno(error, errno);
+            break;
+        }
+        if (n == 0) break;
+        out.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (ok) bytes = std::move(out);
+    return ok;
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    return WriteOpened(path, O_TRUNC, bytes);
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
+    return ReadFileStart(path, static_cast<std::size_t>(-1), bytes, error);
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string* error) {
+    return WriteOpened(path, O_TRUNC, bytes, error);
 }
 
 bool AppendToFile(const std::string& path, const std::string& bytes) {
-    return WriteOpened(path, O_APPEND, bytes);
+    return WriteOpened(path, O_APPEND, bytes, nullptr);
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
-    std::string target = R(path);
+std::string TemporaryName(const std::string& target, long processId, unsigned count) {
+    return target + ".tmp" + std::to_string(processId) + "_" + std::to_string(count);
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
+    const std::string target = R(path);
+    const std::string refused = ExistingEntryRefused(target);
+    if (!refused.empty()) return Fail(error, refused);
     static unsigned counter = 0;
-    std::string temp =
-        target + ".tmp" + std::to_string(static_cast<long>(::getpid())) + "_" + std::to_string(counter++);
+    const std::string temp = TemporaryName(target, static_cast<long>(::getpid()), counter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
+    if (fd < 0) return FailErrno(error, errno);
+    bool ok = WriteAll(fd, bytes, error);
+    if (ok && ::fsync(fd) != 0) ok = FailErrno(error, errno);
+    if (::close(fd) != 0 && ok) ok = FailErrno(error, errno);
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = FailErrno(error, errno);
     if (!ok) ::unlink(temp.c_str());
     return ok;
+}
+
+int RemoveStaleTemporaries(const std::string& folder) {
+    const std::string base = folder.empty() ? std::string("./") : R(folder);
+    int removed = 0;
+    for (const std::string& name : ListFolder(base)) {
+        long pid = 0;
+        if (!ParseTemporaryName(name, pid) || !ProcessGone(pid)) continue;
+        const std::string path = (fs::path(base) / name).string();
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0) removed++;
+    }
+    return removed;
 }
 
 std::vector<std::string> ListFolder(const std::string& path) {
@@ -122,8 +231,9 @@ std::string CurrentFolder() {
     return cwd;
 }
 
-bool FolderUsable(const std::string& path) {
-    return ::access(R(path).c_str(), R_OK | W_OK | X_OK) == 0;
+bool FolderUsable(const std::string& path, std::string* error) {
+    if (::access(R(path).c_str(), R_OK | W_OK | X_OK) == 0) return true;
+    return FailErrno(error, errno);
 }
 
 } // namespace platform

@@ -30,6 +30,8 @@ private:
     FreeTypeFontFace(std::shared_ptr<FreeTypeLibrary> library, FT_Face face, int pixelSize, bool smooth);
 
     std::shared_ptr<FreeTypeLibrary> library_; // declared first: released after the face
+    std::shared_ptr<const std::string>
+        bytes_; // the font file, read by FreeType for as long as the face lives
     FT_Face face_;
     int pixelSize_;
     bool smooth_;

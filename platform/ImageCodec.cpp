@@ -1,6 +1,8 @@
 #include "platform/ImageCodec.h"
+#include "platform/FileAccess.h"
 #include "platform/PathResolver.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -19,12 +21,32 @@ namespace {
 
 // Pictures larger than this are refused before any pixel memory is allocated, so a damaged header
 // cannot ask for gigabytes. The biggest texture the game ships is far below it.
-constexpr std::uint32_t kMaxSide = 16384;
-constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
+constexpr std::uint32_t kMaxSide = 4096;
 
 bool SizeAllowed(std::uint64_t width, std::uint64_t height) {
-    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
 }
+
+std::string SizeText(std::uint64_t width, std::uint64_t height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+std::string TooLarge(std::uint64_t width, std::uint64_t height) {
+    return "picture of " + SizeText(width, height) + " is too large (at most " +
+           SizeText(kMaxSide, kMaxSide) + ")";
+}
+
+// A file of `size` bytes that claims a picture it cannot hold: a header damaged or made to make the
+// decoder allocate far more than the file could ever fill.
+std::string TooSmall(std::size_t size, std::uint64_t width, std::uint64_t height) {
+    return "a file of " + std::to_string(size) + " bytes cannot hold a picture of " + SizeText(width, height);
+}
+
+// Largest picture file read: a 4096 x 4096 picture stored without any compression, and then some.
+constexpr std::size_t kMaxImageFileBytes = std::size_t{kMaxSide} * kMaxSide * 8 + (1u << 20);
+
+// Deflate packs at most 1032 bytes into one.
+constexpr std::uint64_t kDeflateMaxRatio = 1032;
 
 void SetError(std::string* error, const std::string& message) {
     if (error) *error = message;
@@ -52,7 +74,8 @@ bool ValidPixmap(const Pixmap& image, std::string* error) {
         return false;
     }
     if (!SizeAllowed(static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height))) {
-        SetError(error, "picture is too large");
+        SetError(error,
+                 TooLarge(static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height)));
         return false;
     }
     return true;
@@ -87,7 +110,7 @@ struct PngReadContext {
     std::size_t position = 0;
     Pixmap* out = nullptr;
     std::vector<png_bytep> rows;
-    bool tooLarge = false;
+    std::string refused; // why the picture's size was refused
 };
 
 void PngReadFromMemory(png_structp png, png_bytep target, png_size_t length) {
@@ -101,13 +124,20 @@ bool DecodePngProtected(PngReadContext& ctx) {
     if (setjmp(png_jmpbuf(ctx.png))) return false;
 
     png_set_read_fn(ctx.png, &ctx, PngReadFromMemory);
-    png_set_user_limits(ctx.png, kMaxSide, kMaxSide);
     png_read_info(ctx.png, ctx.info);
 
     const png_uint_32 width = png_get_image_width(ctx.png, ctx.info);
     const png_uint_32 height = png_get_image_height(ctx.png, ctx.info);
     if (!SizeAllowed(width, height)) {
-        ctx.tooLarge = true;
+        ctx.refused = TooLarge(width, height);
+        return false;
+    }
+    // The pixel rows as stored, before compression, without their filter bytes.
+    const std::uint64_t bitsPerPixel =
+        std::uint64_t{png_get_channels(ctx.png, ctx.info)} * png_get_bit_depth(ctx.png, ctx.info);
+    const std::uint64_t rawBytes = std::uint64_t{height} * ((width * bitsPerPixel + 7) / 8);
+    if (rawBytes > ctx.size * kDeflateMaxRatio) {
+        ctx.refused = TooSmall(ctx.size, width, height);
         return false;
     }
 
@@ -167,8 +197,7 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, Pixmap& out, std::str
     png_destroy_read_struct(&ctx.png, &ctx.info, nullptr);
 
     if (!ok) {
-        SetError(error, ctx.tooLarge ? std::string("PNG: picture is too large")
-                                     : std::string("PNG: ") + ctx.errors.message);
+        SetError(error, "PNG: " + (ctx.refused.empty() ? std::string(ctx.errors.message) : ctx.refused));
         return false;
     }
     out = std::move(decoded);
@@ -258,7 +287,7 @@ struct JpegReadContext {
     std::size_t size = 0;
     Pixmap* out = nullptr;
     std::vector<std::uint8_t> row;
-    bool tooLarge = false;
+    std::string refused; // why the picture's size was refused
 };
 
 void StoreJpegRow(const std::uint8_t* src, int components, bool invertedCmyk, int width, std::uint8_t* dst) {
@@ -296,8 +325,23 @@ bool DecodeJpegProtected(JpegReadContext& ctx) {
     jpeg_mem_src(&cinfo, ctx.data, static_cast<unsigned long>(ctx.size));
     jpeg_read_header(&cinfo, TRUE);
     if (!SizeAllowed(cinfo.image_width, cinfo.image_height)) {
-        ctx.tooLarge = true;
+        ctx.refused = TooLarge(cinfo.image_width, cinfo.image_height);
         return false;
+    }
+    // Huffman coding spends at least one bit on every 8 x 8 block of the first scan, which may hold a
+    // single component: a file smaller than that cannot be the picture it claims. (Arithmetic coding
+    // has no such floor; the size limit above is all there is for it.)
+    if (!cinfo.arith_code) {
+        std::uint64_t fewestBlocks = ~std::uint64_t{0};
+        for (int c = 0; c < cinfo.num_components; ++c) {
+            const jpeg_component_info& component = cinfo.comp_info[c];
+            fewestBlocks = std::min<std::uint64_t>(fewestBlocks, std::uint64_t{component.width_in_blocks} *
+                                                                     component.height_in_blocks);
+        }
+        if (cinfo.num_components > 0 && fewestBlocks > std::uint64_t{ctx.size} * 8) {
+            ctx.refused = TooSmall(ctx.size, cinfo.image_width, cinfo.image_height);
+            return false;
+        }
     }
 
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
@@ -359,8 +403,7 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Pixmap& out, std::st
     jpeg_destroy_decompress(&ctx.cinfo);
 
     if (!ok) {
-        SetError(error, ctx.tooLarge ? std::string("JPEG: picture is too large")
-                                     : std::string("JPEG: ") + ctx.errors.message);
+        SetError(error, "JPEG: " + (ctx.refused.empty() ? std::string(ctx.errors.message) : ctx.refused));
         return false;
     }
     out = std::move(decoded);
@@ -447,36 +490,26 @@ bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixmap& out, std::s
 bool LoadImageFile(const std::string& givenPath, Pixmap& out, std::string* error) {
     // Data paths are matched without regard to letter case.
     const std::string path = Paths().Resolve(givenPath);
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        SetError(error, "cannot open " + path);
-        return false;
-    }
-    std::vector<std::uint8_t> bytes;
+    std::string bytes, why;
     try {
-        std::uint8_t chunk[65536];
-        std::size_t got = 0;
-        while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-            bytes.insert(bytes.end(), chunk, chunk + got);
+        // One byte more than the largest picture file read: a longer file is refused unread.
+        if (!ReadFileStart(path, kMaxImageFileBytes + 1, bytes, &why)) {
+            SetError(error, why);
+            return false;
         }
     } catch (const std::bad_alloc&) {
-        SetError(error, "out of memory reading " + path);
-        return false;
-    }
-    if (std::ferror(file.get())) {
-        SetError(error, "cannot read " + path);
+        SetError(error, "out of memory");
         return false;
     }
     if (bytes.empty()) {
-        SetError(error, path + " is empty");
+        SetError(error, "the file is empty");
         return false;
     }
-    std::string why;
-    if (!DecodeImage(bytes.data(), bytes.size(), out, &why)) {
-        SetError(error, path + ": " + why);
+    if (bytes.size() > kMaxImageFileBytes) {
+        SetError(error, "the file is too large for a picture");
         return false;
     }
-    return true;
+    return DecodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out, error);
 }
 
 bool SavePng(const std::string& path, const Pixmap& image, std::string* error) {

@@ -31,9 +31,13 @@ std::shared_ptr<ImageFont> ImageFont::Load(const std::string& path, int pixelSiz
     f->ascender_ = f->face_->Ascender();
     f->lineHeight_ = std::max(f->face_->LineHeight(), f->face_->Ascender() + f->face_->Descender());
     f->coverage_.assign(static_cast<size_t>(f->atlasW_) * f->atlasH_, 0);
-    // The Latin-1 range up front; other characters join the texture on first use.
-    for (char32_t c = 32; c < 256; c++)
-        if (c < 127 || c >= 160) f->AddGlyph(c);
+    // The Latin-1 range up front; other characters join the texture on first use. A character the font
+    // lists but cannot draw means the file is damaged.
+    for (char32_t c = 32; c < 256; c++) {
+        if ((c >= 127 && c < 160) || f->AddGlyph(c) || !f->face_->HasGlyph(c)) continue;
+        if (error) *error = "the font file is damaged (character " + std::to_string(c) + " cannot be drawn)";
+        return nullptr;
+    }
     return f;
 }
 

@@ -1,8 +1,24 @@
 #include "platform/Input.h"
 
+#include "platform/CloseSignals.h"
+
 namespace platform {
 
+namespace {
+Event CloseEvent() {
+    Event e;
+    e.type = Event::Type::Terminate;
+    return e;
+}
+} // namespace
+
 bool Input::Poll(Event& e) {
+    // A close signal is a close request, before anything else pending.
+    if (TakeCloseSignal()) {
+        e = CloseEvent();
+        Track(e);
+        return true;
+    }
     if (!injected_.empty()) {
         e = injected_.front();
         injected_.pop_front();
@@ -42,14 +58,24 @@ void Input::Track(const Event& e) {
 }
 
 void Input::Drain() {
+    // A close request is never thrown away with the rest: it waits for the next reader.
     Event e;
-    while (Poll(e)) {
-    }
+    bool close = false;
+    while (Poll(e))
+        close = close || e.type == Event::Type::Terminate;
+    if (close) Inject(CloseEvent());
 }
 
 void Input::SetPolled(bool on) {
-    if (on && !polled_) Flush();
-    if (!on && polled_) Drain();
+    if (on && !polled_) {
+        Flush();
+        closedBeforePolling_ = closeRequested_;
+    }
+    if (!on && polled_) {
+        Drain();
+        // A close request that a polled loop saw (and ended on) still ends the game.
+        if (closeRequested_ && !closedBeforePolling_) Inject(CloseEvent());
+    }
     polled_ = on;
 }
 

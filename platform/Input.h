@@ -18,7 +18,7 @@ public:
     bool Poll(Event& e);
     void Inject(const Event& e) { injected_.push_back(e); }
     bool HasInjected() const { return !injected_.empty(); }
-    // Discards every pending event.
+    // Discards every pending event but a close request, which stays pending.
     void Drain();
 
     // Polled mode.
@@ -59,6 +59,7 @@ private:
     std::array<int, 3> mouseHits_{};
     std::array<int, 3> mouseDowns_{};
     bool closeRequested_ = false;
+    bool closedBeforePolling_ = false;
     int cursorX_ = 0;
     int cursorY_ = 0;
     bool focused_ = true;

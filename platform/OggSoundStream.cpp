@@ -18,22 +18,6 @@ constexpr int kMaxBytesPerCall = 1 << 16;
 // Header, segment table and body of the largest possible Ogg page.
 constexpr long kMaxPageBytes = 27 + 255 + 255 * 255;
 
-std::size_t ReadFile(void* target, std::size_t size, std::size_t count, void* file) {
-    return std::fread(target, size, count, static_cast<std::FILE*>(file));
-}
-
-int SeekFile(void* file, ogg_int64_t offset, int whence) {
-    return fseeko(static_cast<std::FILE*>(file), static_cast<off_t>(offset), whence);
-}
-
-int CloseFile(void* file) {
-    return std::fclose(static_cast<std::FILE*>(file));
-}
-
-long TellFile(void* file) {
-    return static_cast<long>(ftello(static_cast<std::FILE*>(file)));
-}
-
 const char* DescribeOpenError(int code) {
     switch (code) {
     case OV_EREAD:
@@ -51,16 +35,14 @@ const char* DescribeOpenError(int code) {
 
 // vorbisfile plays a file that was cut short without complaint, up to the last whole page. We want
 // to know, so look for a complete page that ends exactly at the end of the file and carries the
-// end-of-stream flag. The file position is left undefined.
-bool EndsWithFinalPage(std::FILE* file, long fileSize) {
+// end-of-stream flag.
+bool EndsWithFinalPage(const std::string& bytes) {
+    const long fileSize = static_cast<long>(bytes.size());
     const long tailSize = std::min(fileSize, kMaxPageBytes);
-    std::vector<std::uint8_t> tail(static_cast<std::size_t>(tailSize));
-    if (tailSize < 27 || std::fseek(file, fileSize - tailSize, SEEK_SET) != 0 ||
-        std::fread(tail.data(), 1, tail.size(), file) != tail.size()) {
-        return false;
-    }
+    if (tailSize < 27) return false;
+    const auto* tail = reinterpret_cast<const std::uint8_t*>(bytes.data()) + (fileSize - tailSize);
     for (long at = tailSize - 27; at >= 0; --at) {
-        const std::uint8_t* page = tail.data() + at;
+        const std::uint8_t* page = tail + at;
         if (std::memcmp(page, "OggS", 4) != 0 || page[4] != 0) continue;
         const long segments = page[26];
         if (at + 27 + segments > tailSize) continue;
@@ -72,8 +54,8 @@ bool EndsWithFinalPage(std::FILE* file, long fileSize) {
     return false;
 }
 
-bool Fail(std::string* error, const std::string& path, const std::string& message) {
-    if (error) *error = path + ": " + message;
+bool Fail(std::string* error, const std::string& message) {
+    if (error) *error = "OGG: " + message;
     return false;
 }
 
@@ -82,48 +64,60 @@ bool Fail(std::string* error, const std::string& path, const std::string& messag
 OggSoundStream::OggSoundStream() : vorbis_(new OggVorbis_File()) {}
 
 OggSoundStream::~OggSoundStream() {
-    if (opened_) ov_clear(vorbis_.get()); // also closes the file
+    if (opened_) ov_clear(vorbis_.get());
 }
 
-std::unique_ptr<OggSoundStream> OggSoundStream::Open(const std::string& path, std::string* error) {
+std::size_t OggSoundStream::ReadBytes(void* target, std::size_t size, std::size_t count, void* stream) {
+    auto* self = static_cast<OggSoundStream*>(stream);
+    if (size == 0) return 0;
+    const std::size_t left = self->bytes_.size() - self->position_;
+    const std::size_t items = std::min(count, left / size);
+    std::memcpy(target, self->bytes_.data() + self->position_, items * size);
+    self->position_ += items * size;
+    return items;
+}
+
+int OggSoundStream::SeekBytes(void* stream, std::int64_t offset, int whence) {
+    auto* self = static_cast<OggSoundStream*>(stream);
+    const std::int64_t size = static_cast<std::int64_t>(self->bytes_.size());
+    std::int64_t base = whence == SEEK_SET   ? 0
+                        : whence == SEEK_CUR ? static_cast<std::int64_t>(self->position_)
+                                             : size;
+    if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) return -1;
+    if (offset < -base || offset > size - base) return -1;
+    self->position_ = static_cast<std::size_t>(base + offset);
+    return 0;
+}
+
+long OggSoundStream::TellBytes(void* stream) {
+    return static_cast<long>(static_cast<OggSoundStream*>(stream)->position_);
+}
+
+std::unique_ptr<OggSoundStream> OggSoundStream::Open(std::string bytes, std::string* error) {
     std::unique_ptr<OggSoundStream> stream;
     try {
         stream.reset(new OggSoundStream());
     } catch (const std::bad_alloc&) {
-        Fail(error, path, "out of memory");
+        Fail(error, "out of memory");
+        return nullptr;
+    }
+    stream->bytes_ = std::move(bytes);
+    if (!EndsWithFinalPage(stream->bytes_)) {
+        Fail(error, "the file is truncated or damaged at its end");
         return nullptr;
     }
 
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        Fail(error, path, "cannot open");
-        return nullptr;
-    }
-    long fileSize = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) fileSize = std::ftell(file);
-    bool complete = false;
-    try {
-        complete = fileSize > 0 && EndsWithFinalPage(file, fileSize);
-    } catch (const std::bad_alloc&) {
-    }
-    if (!complete || std::fseek(file, 0, SEEK_SET) != 0) {
-        std::fclose(file);
-        Fail(error, path, "OGG file is truncated or damaged at its end");
-        return nullptr;
-    }
-
-    const ov_callbacks callbacks = {ReadFile, SeekFile, CloseFile, TellFile};
-    const int result = ov_open_callbacks(file, stream->vorbis_.get(), nullptr, 0, callbacks);
+    const ov_callbacks callbacks = {ReadBytes, SeekBytes, nullptr, TellBytes};
+    const int result = ov_open_callbacks(stream.get(), stream->vorbis_.get(), nullptr, 0, callbacks);
     if (result != 0) {
-        std::fclose(file); // a failed open leaves the file to us
-        Fail(error, path, DescribeOpenError(result));
+        Fail(error, DescribeOpenError(result));
         return nullptr;
     }
-    stream->opened_ = true; // from here on the stream owns the file
+    stream->opened_ = true;
 
     const vorbis_info* info = ov_info(stream->vorbis_.get(), -1);
     if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0) {
-        Fail(error, path, "unsupported channel count or sample rate");
+        Fail(error, "unsupported channel count or sample rate");
         return nullptr;
     }
     stream->channels_ = info->channels;

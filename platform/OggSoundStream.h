@@ -9,12 +9,13 @@ struct OggVorbis_File;
 
 namespace platform {
 
-// Decodes OGG Vorbis files through vorbisfile, one chunk at a time.
+// Decodes OGG Vorbis files held in memory through vorbisfile, one chunk at a time.
 class OggSoundStream final : public SoundStream {
 public:
-    // Returns nullptr and sets *error when the file is missing, not Vorbis, damaged in its headers, or
-    // cut short (its last page must be a complete end-of-stream page). Only mono and stereo are played.
-    static std::unique_ptr<OggSoundStream> Open(const std::string& path, std::string* error = nullptr);
+    // Takes the file's bytes. Returns nullptr and sets *error when they are not Vorbis, damaged in their
+    // headers, or cut short (the last page must be a complete end-of-stream page). Only mono and stereo
+    // are played.
+    static std::unique_ptr<OggSoundStream> Open(std::string bytes, std::string* error = nullptr);
     ~OggSoundStream() override;
 
     int Channels() const override { return channels_; }
@@ -28,7 +29,13 @@ public:
 
 private:
     OggSoundStream();
+    static std::size_t ReadBytes(void* target, std::size_t size, std::size_t count, void* stream);
+    static int SeekBytes(void* stream, std::int64_t offset, int whence);
+    static long TellBytes(void* stream);
 
+    // The file and how far vorbisfile has read it.
+    std::string bytes_;
+    std::size_t position_ = 0;
     std::unique_ptr<OggVorbis_File> vorbis_;
     bool opened_ = false;
     int channels_ = 0;

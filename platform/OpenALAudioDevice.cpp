@@ -67,14 +67,14 @@ std::shared_ptr<AudioSample> OpenALAudioDevice::LoadSample(const std::string& pa
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (alGetError() != AL_NO_ERROR) {
-        if (error) *error = path + ": no OpenAL buffer left";
+        if (error) *error = "no OpenAL buffer left";
         return nullptr;
     }
     alBufferData(buffer, pcm.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.samples.data(),
                  static_cast<ALsizei>(pcm.samples.size() * sizeof(std::int16_t)), pcm.sampleRate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &buffer);
-        if (error) *error = path + ": OpenAL refused the sample data";
+        if (error) *error = "OpenAL refused the sample data";
         return nullptr;
     }
     auto sample =

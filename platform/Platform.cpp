@@ -33,14 +33,17 @@ std::unique_ptr<AudioDevice> CreateAudio(const PlatformOptions& options, Clock& 
 } // namespace
 
 std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options, std::string* error) {
+    // Close signals are the program's own business (CloseSignals), not turned into SDL's quit events.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         // Present the software frame directly, not through an OpenGL emulation of the window.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    const char* noDisplay = "No display available: no X11 or Wayland session found (set DUSTRUNNER_HEADLESS=1 to "
-                            "run without one).";
+    const char* noDisplay =
+        "No display available: no X11 or Wayland session found (set DUSTRUNNER_HEADLESS=1 to "
+        "run without one).";
     if (!options.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         if (error) *error = noDisplay;
         return nullptr;

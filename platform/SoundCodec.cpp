@@ -1,8 +1,10 @@
 #include "platform/SoundCodec.h"
-#include "platform/PathResolver.h"
 
+#include "platform/FileAccess.h"
 #include "platform/OggSoundStream.h"
-#include "platform/WavSoundStream.h"
+#include "platform/PathResolver.h"
+#include "platform/PcmSoundStream.h"
+#include "platform/WaveDecoder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +18,8 @@ namespace {
 
 // Reservation cap for whole-file decodes, so a damaged length field cannot demand huge memory up front.
 constexpr std::int64_t kMaxReservedFrames = std::int64_t{1} << 24;
+// Largest sound file read; the game's longest tune is a few hundred kilobytes.
+constexpr std::size_t kMaxSoundFileBytes = std::size_t{64} << 20;
 constexpr long kFramesPerChunk = 4096;
 // Fixed so that the data build produces identical files from identical input.
 constexpr int kOggSerial = 0x44527331;
@@ -80,59 +84,92 @@ bool DrainEncoder(VorbisEncoder& encoder, std::FILE* file) {
     return true;
 }
 
-} // namespace
-
-std::unique_ptr<SoundStream> SoundStream::Open(const std::string& givenPath, std::string* error) {
+// The file's bytes (a regular file, no larger than a sound file can be).
+bool ReadSoundFile(const std::string& givenPath, std::string& bytes, std::string* error) {
     // Data paths are matched without regard to letter case.
     const std::string path = Paths().Resolve(givenPath);
-    std::uint8_t magic[12] = {};
-    std::size_t got = 0;
-    {
-        std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-        if (!file) {
-            Fail(error, path + ": cannot open");
-            return nullptr;
-        }
-        got = std::fread(magic, 1, sizeof magic, file.get());
+    std::string why;
+    try {
+        if (!ReadFileStart(path, kMaxSoundFileBytes + 1, bytes, &why)) return Fail(error, why);
+    } catch (const std::bad_alloc&) {
+        return Fail(error, "out of memory");
     }
-    if (got == 0) {
-        Fail(error, path + ": file is empty");
-        return nullptr;
-    }
-    if (got >= 4 && std::memcmp(magic, "OggS", 4) == 0) return OggSoundStream::Open(path, error);
-    if (got >= 4 && std::memcmp(magic, "RIFF", 4) == 0) return WavSoundStream::Open(path, error);
-    Fail(error, path + ": not an OGG Vorbis or WAVE file");
-    return nullptr;
+    if (bytes.size() > kMaxSoundFileBytes) return Fail(error, "the file is too large for a sound");
+    return true;
 }
 
-bool LoadSoundFile(const std::string& path, PcmSound& out, std::string* error) {
-    std::unique_ptr<SoundStream> stream = SoundStream::Open(path, error);
-    if (!stream) return false;
+bool IsOgg(const std::string& bytes) {
+    return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
+}
 
+bool IsWave(const std::string& bytes) {
+    return bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0;
+}
+
+// Every frame of a stream, checked against the length the file gives.
+bool DecodeWhole(SoundStream& stream, PcmSound& out, std::string* error) {
     PcmSound sound;
-    sound.channels = stream->Channels();
-    sound.sampleRate = stream->SampleRate();
-    const std::int64_t expected = stream->TotalFrames();
+    sound.channels = stream.Channels();
+    sound.sampleRate = stream.SampleRate();
+    const std::int64_t expected = stream.TotalFrames();
     try {
         const std::int64_t reserve = std::clamp<std::int64_t>(expected, 0, kMaxReservedFrames);
         sound.samples.reserve(static_cast<std::size_t>(reserve) * sound.channels);
         std::vector<std::int16_t> chunk(static_cast<std::size_t>(kFramesPerChunk) * sound.channels);
         for (;;) {
-            const long frames = stream->Read(chunk.data(), kFramesPerChunk);
-            if (frames < 0) return Fail(error, path + ": damaged audio data");
+            const long frames = stream.Read(chunk.data(), kFramesPerChunk);
+            if (frames < 0) return Fail(error, "damaged audio data");
             if (frames == 0) break;
             sound.samples.insert(sound.samples.end(), chunk.begin(),
                                  chunk.begin() + static_cast<std::ptrdiff_t>(frames) * sound.channels);
         }
     } catch (const std::bad_alloc&) {
-        return Fail(error, path + ": out of memory");
+        return Fail(error, "out of memory");
     }
     if (expected >= 0 && static_cast<std::int64_t>(sound.Frames()) != expected) {
-        return Fail(error, path + ": decoded " + std::to_string(sound.Frames()) + " of " +
-                               std::to_string(expected) + " frames (damaged file)");
+        return Fail(error, "decoded " + std::to_string(sound.Frames()) + " of " + std::to_string(expected) +
+                               " frames (damaged file)");
     }
     out = std::move(sound);
     return true;
+}
+
+} // namespace
+
+std::unique_ptr<SoundStream> SoundStream::FromMemory(std::string bytes, std::string* error) {
+    if (bytes.empty()) {
+        Fail(error, "the file is empty");
+        return nullptr;
+    }
+    if (IsOgg(bytes)) return OggSoundStream::Open(std::move(bytes), error);
+    if (IsWave(bytes)) {
+        // WAVE files are short effects: decoded whole, then read back as a stream.
+        PcmSound sound;
+        if (!DecodeWave(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), sound, error))
+            return nullptr;
+        return std::make_unique<PcmSoundStream>(std::move(sound));
+    }
+    Fail(error, "not an OGG Vorbis or WAVE file");
+    return nullptr;
+}
+
+std::unique_ptr<SoundStream> SoundStream::Open(const std::string& path, std::string* error) {
+    std::string bytes;
+    if (!ReadSoundFile(path, bytes, error)) return nullptr;
+    return FromMemory(std::move(bytes), error);
+}
+
+bool DecodeSound(const std::uint8_t* data, std::size_t size, PcmSound& out, std::string* error) {
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (IsWave(bytes)) return DecodeWave(data, size, out, error);
+    std::unique_ptr<SoundStream> stream = SoundStream::FromMemory(std::move(bytes), error);
+    return stream && DecodeWhole(*stream, out, error);
+}
+
+bool LoadSoundFile(const std::string& path, PcmSound& out, std::string* error) {
+    std::string bytes;
+    if (!ReadSoundFile(path, bytes, error)) return false;
+    return DecodeSound(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out, error);
 }
 
 bool SaveOggVorbis(const std::string& path, const PcmSound& sound, float quality, std::string* error) {

@@ -17,15 +17,20 @@ struct PcmSound {
     double LengthMs() const { return sampleRate > 0 ? 1000.0 * Frames() / sampleRate : 0.0; }
 };
 
-// Decodes a whole OGG Vorbis or WAV (PCM 8/16-bit, mono/stereo) file, recognised by its contents.
-// Returns false and sets *error on a missing, truncated or corrupt file; never throws or hangs.
+// Decodes a whole OGG Vorbis or WAVE file, recognised by its contents (WAVE through SDL's loader: every
+// encoding it reads; more than two channels are mixed down to stereo). Returns false and sets *error (the
+// reason, without the path) on a missing, truncated or corrupt file; never throws or hangs.
 bool LoadSoundFile(const std::string& path, PcmSound& out, std::string* error = nullptr);
+// The same for a file's contents held in memory.
+bool DecodeSound(const std::uint8_t* data, std::size_t size, PcmSound& out, std::string* error = nullptr);
 
-// Incremental decoder for long music files (OGG Vorbis or WAV), read a chunk at a time.
+// Incremental decoder for long music files (OGG Vorbis or WAVE), read a chunk at a time.
 class SoundStream {
 public:
     virtual ~SoundStream() = default;
     static std::unique_ptr<SoundStream> Open(const std::string& path, std::string* error = nullptr);
+    // A stream over a file's contents.
+    static std::unique_ptr<SoundStream> FromMemory(std::string bytes, std::string* error = nullptr);
 
     virtual int Channels() const = 0;
     virtual int SampleRate() const = 0;

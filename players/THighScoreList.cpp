@@ -86,7 +86,7 @@ void THighScoreList::WriteEntries(platform::ByteStream& stream) const {
 }
 
 void THighScoreList::ReadEntries(platform::ByteStream& stream) {
-    while (!stream.Eof()) {
+    while (!stream.Eof() && Entries.size() < static_cast<std::size_t>(MaxEntries)) {
         std::string bytes;
         std::int32_t score = 0, level = 0;
         if (!stream.ReadCString(bytes) || !stream.ReadInt(score) || !stream.ReadInt(level)) break;
@@ -97,7 +97,7 @@ void THighScoreList::ReadEntries(platform::ByteStream& stream) {
 void THighScoreList::Load() {
     Entries.clear();
     std::string bytes;
-    if (!platform::FileExists(filepath) || !platform::ReadWholeFile(filepath, bytes)) {
+    if (!platform::ReadFileStart(filepath, MaxFileBytes, bytes)) {
         CreateDefault();
         return;
     }
@@ -108,8 +108,9 @@ void THighScoreList::Load() {
 void THighScoreList::Save() {
     platform::ByteStream stream;
     WriteEntries(stream);
-    if (!platform::WriteFileAtomic(filepath, stream.Bytes()))
-        ReportError("Failed to save file " + filepath, 1);
+    std::string why;
+    if (!platform::WriteFileAtomic(filepath, stream.Bytes(), &why))
+        ReportSaveFailure("Failed to save file " + filepath + ": " + why);
 }
 
 void THighScoreList::CreateDefault() {

@@ -1,9 +1,12 @@
 #include "players/TProfile.h"
 
+#include "app/Globals.h"
 #include "app/ReportError.h"
+#include "app/TGame.h"
 #include "platform/FileAccess.h"
 #include "players/ProfileName.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -33,6 +36,11 @@ void ReadShifted(platform::ByteStream& stream, int& field, std::uint32_t offset)
 void ReadPlain(platform::ByteStream& stream, int& field) {
     std::int32_t v = 0;
     if (stream.ReadInt(v)) field = v;
+}
+
+// The number of stages the levels run to.
+int Stages() {
+    return Game && Game->MaxLevels > 0 ? Game->MaxLevels : 10;
 }
 } // namespace
 
@@ -110,7 +118,19 @@ void TProfile::ReadFields(platform::ByteStream& stream) {
     ClearHints();
     for (int i = 0; i < MAX_HINTS && !stream.Eof(); i++)
         ReadPlain(stream, HintsShown[i]);
+    HoldToRange();
     if (LoadUserFunction) LoadUserFunction(stream);
+}
+
+void TProfile::HoldToRange() {
+    // The stage played and the first stage still locked pick map markers, objectives and pictures; the
+    // switches and hint flags are 0 or 1. Values in range stay as they are.
+    CurrentLevel = std::clamp(CurrentLevel, 1, Stages());
+    LockedLevel = std::clamp(LockedLevel, 2, Stages() + 2);
+    TipsFlag = std::clamp(TipsFlag, 0, 1);
+    InstructionsFlag = std::clamp(InstructionsFlag, 0, 1);
+    for (int& flag : HintsShown)
+        flag = std::clamp(flag, 0, 1);
 }
 
 int TProfile::Save() {
@@ -122,8 +142,9 @@ int TProfile::Save() {
     platform::ByteStream stream;
     WriteFields(stream);
     std::string path = ProfileFilePath(Name);
-    if (!platform::WriteFileAtomic(path, stream.Bytes())) {
-        ReportError("Could not create file '" + path + "'", 1);
+    std::string why;
+    if (!platform::WriteFileAtomic(path, stream.Bytes(), &why)) {
+        ReportSaveFailure("Could not create file '" + path + "': " + why);
         return 0;
     }
     return 1;
@@ -137,11 +158,12 @@ int TProfile::Load() {
     }
     std::string path = ProfileFilePath(Name);
     std::string bytes;
-    if (!platform::FileExists(path)) {
+    // A file that cannot be read (missing, or not a regular file) is written with the current values;
+    // a folder or a pipe in its place makes that save fail with the path and the reason.
+    if (!platform::ReadFileStart(path, MaxFileBytes, bytes)) {
         Save();
         return 0;
     }
-    if (!platform::ReadWholeFile(path, bytes)) bytes.clear();
     platform::ByteStream stream(std::move(bytes));
     ReadFields(stream);
     return 1;

@@ -3,6 +3,7 @@
 #include "platform/ByteStream.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ public:
     static constexpr int MAX_HINTS = 100;
     // Bytes before the game's record.
     static constexpr int FixedSize = 40 + 4 * MAX_HINTS;
+    // What a profile file is read for: its own fields and a game record far larger than the game's.
+    static constexpr std::size_t MaxFileBytes = 64 * 1024;
 
     std::string Name;
     int CurrentLevel = 1;
@@ -48,13 +51,15 @@ public:
     // 1 when hint index had not been shown yet: it is marked (and the profile saved when save is not 0).
     // 0 when it had been shown, or when index is not a hint.
     int ShowHint(int index, int save);
-    // Replaces the file as one step (the old file survives any failure). A file that cannot be written is
-    // a fatal error; a name that is not a plain file stem is refused with the name message and nothing
-    // is written (returns 0).
+    // Replaces the file as one step (the old file survives any failure) and returns 1. A file that cannot
+    // be written returns 0 and is reported with the path and the reason: while the game runs as a notice
+    // (the game goes on), during start-up as a fatal error. A name that is not a plain file stem is
+    // refused with the name message and nothing is written (returns 0).
     int Save();
-    // Reads the file. A missing file is written with the current values (returns 0). A file that ends
-    // early leaves the fields it does not reach at their starting values. A name that is not a plain file
-    // stem is refused with the name message; nothing is read or written (returns 0).
+    // Reads the file (no more than MaxFileBytes of it). A missing file is written with the current values
+    // (returns 0). A file that ends early leaves the fields it does not reach at their starting values.
+    // Values out of range are held to it (HoldToRange). A name that is not a plain file stem is refused
+    // with the name message; nothing is read or written (returns 0).
     int Load();
 
     // The profile's own fields followed by the game's record.
@@ -62,6 +67,10 @@ public:
     // Everything that WriteFields wrote; fields missing from the stream get their starting values, and
     // the game's record hook gets the rest of the stream.
     void ReadFields(platform::ByteStream& stream);
+    // Holds the fields that pick or count something to their ranges: CurrentLevel to 1..MaxLevels,
+    // LockedLevel to 2..MaxLevels + 2 (the stage after the last one is unlocked once it is won), the tip
+    // and instruction switches and every hint flag to 0..1.
+    void HoldToRange();
 
 private:
     void ResetFields();

@@ -1,5 +1,6 @@
 #include "ui/GameFonts.h"
 
+#include "app/LoadHelpers.h"
 #include "app/ReportError.h"
 #include "platform/ImageFont.h"
 #include "ui/TBitmapFont.h"
@@ -9,8 +10,9 @@ std::shared_ptr<TBitmapFont> BitmapFontOldTown, BitmapFontNashville, BitmapFontP
 
 namespace {
 std::shared_ptr<platform::ImageFont> LoadImageFont(const std::string& path, int size) {
-    auto f = platform::ImageFont::Load(path, size, true);
-    if (!f) ReportError("Error loading font " + path, 1);
+    std::string why;
+    auto f = platform::ImageFont::Load(path, size, true, &why);
+    if (!f) ReportError(LoadFailure("Error loading font ", path, why), 1);
     return f;
 }
 } // namespace

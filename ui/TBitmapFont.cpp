@@ -2,6 +2,7 @@
 
 #include "app/DrawHelpers.h"
 #include "app/LoadHelpers.h"
+#include "app/ReportError.h"
 #include "app/TextHelpers.h"
 #include "platform/Image.h"
 #include "platform/Platform.h"
@@ -69,44 +70,63 @@ std::shared_ptr<TBitmapFont> TBitmapFont::Create(const std::string& stem, int fl
     auto font = std::make_shared<TBitmapFont>();
     font->Image = LoadImageOrFail(stem + ".png", flags);
     if (font->Image) font->Image->SetHandle(0, 0);
-    font->ReadDescription(OpenFileOrFail(stem + ".fnt"));
+    const std::string description = stem + ".fnt";
+    std::string why;
+    if (!font->ReadDescription(OpenFileOrFail(description), &why))
+        ReportError(LoadFailure("Error loading file ", description, why), 1);
     return font;
 }
 
-void TBitmapFont::ReadDescription(const std::string& bytes) {
+bool TBitmapFont::ReadDescription(const std::string& bytes, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
     auto lines = DescriptionLines(bytes);
     for (auto& l : lines)
         if (l.size() > static_cast<size_t>(kMaxLine)) l.resize(kMaxLine);
-    if (!lines.empty()) ScaleFactor = ReadField(lines[0], "scaleF=", 4, false);
-    if (lines.size() > 1) {
-        TextureW = ReadField(lines[1], "scaleW=", 4, false);
-        TextureH = ReadField(lines[1], "scaleH=", 4, false);
-    }
-    // A size that is missing or not positive would divide by zero; such a texture counts as 1 pixel.
-    double texW = TextureW > 0 ? TextureW : 1.0;
-    double texH = TextureH > 0 ? TextureH : 1.0;
+    if (lines.size() < 2 || lines[0].find("scaleF=") == std::string::npos ||
+        lines[1].find("scaleW=") == std::string::npos || lines[1].find("scaleH=") == std::string::npos)
+        return fail("not a bitmap font description (no scaleF, scaleW and scaleH lines)");
+    ScaleFactor = ReadField(lines[0], "scaleF=", 4, false);
+    TextureW = ReadField(lines[1], "scaleW=", 4, false);
+    TextureH = ReadField(lines[1], "scaleH=", 4, false);
+    if (!(ScaleFactor > 0 && ScaleFactor <= kMaxScale))
+        return fail("scale factor " + std::to_string(ScaleFactor) + " is out of range");
+    if (!(TextureW >= 1 && TextureW <= kMaxTexture && TextureH >= 1 && TextureH <= kMaxTexture))
+        return fail("texture size " + std::to_string(TextureW) + " x " + std::to_string(TextureH) +
+                    " is out of range");
     for (size_t n = 2; n < lines.size(); n++) {
         const std::string& l = lines[n];
+        if (l.find_first_not_of(" \t") == std::string::npos) continue; // a blank line
+        if (l.find("id=") == std::string::npos)
+            return fail("line " + std::to_string(n + 1) + " does not describe a character");
         NumChars++;
-        int id = static_cast<int>(ReadField(l, "id=", 4, true));
+        const int id = static_cast<int>(ReadField(l, "id=", 4, true));
+        const double x = ReadField(l, "x=", 4, false), y = ReadField(l, "y=", 4, false);
+        const double w = ReadField(l, "width=", 3, false), h = ReadField(l, "height=", 3, false);
+        if (id < 0 || x < 0 || y < 0 || w < 0 || h < 0 || x + w > TextureW || y + h > TextureH)
+            return fail("line " + std::to_string(n + 1) + " describes a character outside the texture");
         int e;
-        if (id >= 0 && id < kExtraStart) {
+        if (id < kExtraStart) {
             e = id;
-        } else if (id >= kExtraStart && NumExtraChars < kTableSize - kExtraStart) {
+        } else if (NumExtraChars < kTableSize - kExtraStart) {
             e = kExtraStart + NumExtraChars;
             NumExtraChars++;
         } else {
-            continue; // a negative code, or more extra characters than the table holds
+            continue; // more extra characters than the table holds
         }
         ID[e] = id;
-        xPos[e] = ReadField(l, "x=", 4, false) / texW;
-        yPos[e] = ReadField(l, "y=", 4, false) / texH;
-        width[e] = ReadField(l, "width=", 3, false) / texW;
-        height[e] = ReadField(l, "height=", 3, false) / texH;
+        xPos[e] = x / TextureW;
+        yPos[e] = y / TextureH;
+        width[e] = w / TextureW;
+        height[e] = h / TextureH;
         xOffset[e] = ReadField(l, "xoffset=", 3, false);
         yOffset[e] = ReadField(l, "yoffset=", 3, false);
         xAdvance[e] = ReadField(l, "xadvance=", 3, false);
     }
+    if (NumChars == 0) return fail("the description lists no characters");
+    return true;
 }
 
 int TBitmapFont::FindChar(char32_t character) {

@@ -35,10 +35,17 @@ public:
 
     virtual ~TBitmapFont() = default;
 
-    // Loads stem + ".png" with the image flags and reads stem + ".fnt"; a missing file is fatal.
+    // Largest scale factor and texture side a description may give.
+    static constexpr double kMaxScale = 16;
+    static constexpr double kMaxTexture = 4096;
+
+    // Loads stem + ".png" with the image flags and reads stem + ".fnt"; a missing file, or a description
+    // that cannot be read whole, is fatal ("Error loading file " + path + ": " + the reason).
     static std::shared_ptr<TBitmapFont> Create(const std::string& stem, int flags);
-    // Reads a description held in memory (the contents of a ".fnt" file).
-    virtual void ReadDescription(const std::string& bytes);
+    // Reads a description held in memory (the contents of a ".fnt" file). False, with the reason, for a
+    // description that is not one: no header lines, a scale or texture size out of range, a line that
+    // describes no character, a character outside the texture, no character at all.
+    virtual bool ReadDescription(const std::string& bytes, std::string* error = nullptr);
 
     virtual void Draw(const std::string& text, float x, float y, int centre, int right, int roundX,
                       int roundY, int shadowPass);

@@ -1,5 +1,6 @@
 // The scripted harness: runs the real game headless from a script.
 #include "app/ScriptRunner.h"
+#include "platform/CloseSignals.h"
 #include "platform/Platform.h"
 #include "players/ProfileName.h"
 #include "screens/GameSetup.h"
@@ -22,6 +23,8 @@ void Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // SIGTERM and SIGINT close the game as a close request does.
+    platform::InstallCloseSignals();
     HarnessOptions options;
     std::string script = "-";
     std::string start, profile;

@@ -76,7 +76,7 @@ TEST_F(ErrorPath, FatalErrorsAreShownLoggedAndEndWithoutTheCleanExitMarker) {
          },
          "Screen 'action' does not have a destination screen set!"},
         {"sample that cannot be loaded", [] { TGameSound::Create(Game->SoundPath + "nothere.wav", 0); },
-         nullptr, "Error loading sample Data/sound/nothere.wav"},
+         nullptr, "Error loading sample Data/sound/nothere.wav: No such file or directory"},
         {"sound name not in the bank", nullptr, [] { SoundBank->Find("ricochet"); },
          "Sound 'RICOCHET' was not found in the SoundBank"},
     };
@@ -87,6 +87,7 @@ TEST_F(ErrorPath, FatalErrorsAreShownLoggedAndEndWithoutTheCleanExitMarker) {
         EXPECT_EQ(Run({"wait 400", "shot box.png", "key Space", "frames 5"}), 1);
         EXPECT_NE(message_.find(c.message), std::string::npos) << message_;
         EXPECT_TRUE(LastRunHadFatalError());
+        EXPECT_EQ(lastExitCode_, kFatalExit);
 
         platform::Pixmap box;
         ASSERT_TRUE(platform::LoadImageFile(dir_ + "/box.png", box));
@@ -102,8 +103,8 @@ TEST_F(ErrorPath, FatalErrorsAreShownLoggedAndEndWithoutTheCleanExitMarker) {
     }
 }
 
-// Before the guarded region the error ends the program at once: shown in a message box, never logged,
-// and without the shutdown routine.
+// Before the guarded region the error ends the program at once: shown in a message box, written to the
+// error log, and without the shutdown routine.
 TEST_F(ErrorPath, AnErrorBeforeTheGuardedRegionEndsWithoutTheShutdownRoutine) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"Cannot create shared profiles folder /nowhere/",
@@ -117,8 +118,10 @@ TEST_F(ErrorPath, AnErrorBeforeTheGuardedRegionEndsWithoutTheShutdownRoutine) {
         EXPECT_EQ(Run({"frames 1"}), 1);
         EXPECT_NE(message_.find(text), std::string::npos) << message_;
         EXPECT_TRUE(LastRunHadFatalError());
+        EXPECT_EQ(lastExitCode_, kFatalExit);
         EXPECT_FALSE(fs::exists(shared_ / "GoodExit.dat"));
-        EXPECT_FALSE(fs::exists(shared_ / "ErrorLog.txt"));
+        EXPECT_NE(ReadFile(shared_ / "ErrorLog.txt").find(std::string("\r\n") + text + "\r\n"),
+                  std::string::npos);
     }
 }
 
@@ -131,6 +134,8 @@ TEST_F(ErrorPath, ARuntimeErrorInTheGuardedRegionEndsThroughTheShutdownRoutine) 
     EXPECT_EQ(Run({"frames 3"}), 1);
     EXPECT_NE(message_.find("(139) null object"), std::string::npos) << message_;
     EXPECT_TRUE(fs::exists(shared_ / "GoodExit.dat"));
+    EXPECT_NE(ReadFile(shared_ / "ErrorLog.txt").find("\r\n(139) null object\r\n"), std::string::npos);
+    EXPECT_EQ(lastExitCode_, kFatalExit);
 }
 
 // A close request while paused or in the background ends the program at once through the normal exit.

@@ -94,5 +94,6 @@ int HarnessFixture::Run(std::vector<std::string> lines) {
     ScriptRunner runner(std::move(lines), dir_);
     int code = runner.Run(options_);
     message_ = runner.Message();
+    lastExitCode_ = runner.GameExitCode();
     return code;
 }

@@ -98,5 +98,6 @@ protected:
 
     std::string dir_;
     std::string message_;
+    int lastExitCode_ = 0; // what the game's run returned (the program's exit code)
     HarnessOptions options_;
 };

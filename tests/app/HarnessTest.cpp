@@ -120,14 +120,16 @@ TEST_F(Harness, TheGameEndingEarlyIsAFailure) {
 
 TEST_F(Harness, ASecondCopyIsAFailureOfTheHarness) {
     platform::InstanceLock other;
-    ASSERT_TRUE(other.Acquire(options_.home + "/" + kSharedSubPath, kProductName));
+    ASSERT_EQ(other.Acquire(options_.home + "/" + kSharedSubPath, kProductName),
+              platform::InstanceLock::Result::Acquired);
     EXPECT_EQ(Run({"frames 1"}), 1);
     EXPECT_NE(message_.find("another copy"), std::string::npos);
 }
 
 TEST_F(Harness, RunsWithDifferentHomesDoNotBlockEachOther) {
     platform::InstanceLock other;
-    ASSERT_TRUE(other.Acquire(dir_ + "/elsewhere/" + kSharedSubPath, kProductName));
+    ASSERT_EQ(other.Acquire(dir_ + "/elsewhere/" + kSharedSubPath, kProductName),
+              platform::InstanceLock::Result::Acquired);
     EXPECT_EQ(Run({"frames 1"}), 0) << message_;
 }
 

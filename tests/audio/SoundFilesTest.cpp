@@ -69,7 +69,10 @@ TEST(SoundFiles, BrokenFilesAreTheFatalLoadError) {
                 TGameSound::Create(path, flags);
                 ADD_FAILURE() << "loaded a broken file";
             } catch (const GameError& e) {
-                EXPECT_EQ(std::string(e.what()), "Error loading sample " + path);
+                // The message, the path, and the reason after them.
+                const std::string message = e.what(), head = "Error loading sample " + path + ": ";
+                EXPECT_EQ(message.rfind(head, 0), 0u) << message;
+                EXPECT_GT(message.size(), head.size()) << message;
             }
         }
     }

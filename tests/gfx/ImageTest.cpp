@@ -69,15 +69,59 @@ TEST_F(Images, BadPicturesAreFatal) {
     }
     std::ofstream(root + "/Data/graphics/half.png", std::ios::binary) << valid.substr(0, valid.size() / 2);
     std::ofstream(root + "/Data/graphics/cut.jpg", std::ios::binary) << "\xFF\xD8\xFF\xE0 not really";
-    for (const char* file : {"junk.png", "half.png", "cut.jpg", "missing.png"}) {
-        std::string path = bank.Path + file;
-        EXPECT_EQ(FatalMessage([&] { bank.Load(file, "", -1, 1); }), "Error loading bitmap " + path);
+    // A 100-byte PNG that claims 8192 x 8192 pixels, and one that claims 4000 x 4000 with 16-bit samples.
+    // A 100-byte PNG: the signature, a header that claims a size, and a small pixel chunk.
+    auto chunk = [](const std::string& type, const std::string& data) {
+        std::string body = type + data;
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (unsigned char c : body) {
+            crc ^= c;
+            for (int bit = 0; bit < 8; bit++)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        crc ^= 0xFFFFFFFFu;
+        std::string out;
+        for (std::uint32_t v : {static_cast<std::uint32_t>(data.size())})
+            for (int i = 0; i < 4; i++)
+                out += static_cast<char>(v >> (24 - 8 * i));
+        out += body;
+        for (int i = 0; i < 4; i++)
+            out += static_cast<char>(crc >> (24 - 8 * i));
+        return out;
+    };
+    auto claiming = [&](const char* file, std::uint32_t side, char depth) {
+        std::string header(13, '\0');
+        for (int i = 0; i < 4; i++)
+            header[i] = header[4 + i] = static_cast<char>(side >> (24 - 8 * i));
+        header[8] = depth; // grey, no interlacing
+        const std::string bytes =
+            valid.substr(0, 8) + chunk("IHDR", header) + chunk("IDAT", std::string(55, '\0'));
+        std::ofstream(root + "/Data/graphics/" + file, std::ios::binary) << bytes;
+    };
+    claiming("huge.png", 8192, 8);
+    claiming("tiny.png", 4000, 16);
+    // The message, the path, then the reason.
+    const std::pair<const char*, const char*> cases[] = {
+        {"junk.png", "PNG: "},
+        {"half.png", "PNG: "},
+        {"cut.jpg", "JPEG: "},
+        {"missing.png", "No such file or directory"},
+        {"huge.png", "PNG: picture of 8192 x 8192 is too large (at most 4096 x 4096)"},
+        {"tiny.png", "PNG: a file of 100 bytes cannot hold a picture of 4000 x 4000"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file);
+        const std::string message = FatalMessage([&] { bank.Load(file, "", -1, 1); });
+        EXPECT_EQ(message.rfind("Error loading bitmap " + bank.Path + file + ": " + reason, 0), 0u)
+            << message;
     }
-    // A strip: the message names the file only, whatever the reason.
+    // A strip: the message names the file and what does not fit.
     for (int first : {0, 5}) {
         int cell = first == 0 ? 64 : 10; // cells larger than the picture; cells past its end
-        EXPECT_EQ(FatalMessage([&] { bank.LoadAnim("strip", cell, cell, first, 4, -1, 1); }),
-                  "Error loading anim bitmap " + bank.Path + "strip.png");
+        const std::string message =
+            FatalMessage([&] { bank.LoadAnim("strip", cell, cell, first, 4, -1, 1); });
+        EXPECT_EQ(message.rfind("Error loading anim bitmap " + bank.Path + "strip.png: cells ", 0), 0u)
+            << message;
     }
 }
 
@@ -90,7 +134,7 @@ public:
     }
 };
 
-TEST_F(Images, AStripThatCannotBeCutIsShownByNameWithTheReasonInTheLogOnly) {
+TEST_F(Images, AStripThatCannotBeCutIsShownAndLoggedWithItsReason) {
     KeyOnPresent screen;
     platform_->OverrideDisplay(&screen);
     ErrorsOnScreen = 1;
@@ -109,21 +153,20 @@ TEST_F(Images, AStripThatCannotBeCutIsShownByNameWithTheReasonInTheLogOnly) {
             ended = true;
         }
         EXPECT_TRUE(ended);
-        const std::string message = "Error loading anim bitmap " + bank.Path + "strip.png";
-        // On screen: the message line as it stands, and no reason.
-        bool shown = false;
-        for (const auto& call : screen.calls) {
-            EXPECT_EQ(call.find(c.reason), std::string::npos) << call;
-            shown = shown || call == "text " + message;
-        }
-        EXPECT_TRUE(shown);
-        // In the log: date, time, the message, then the reason on a line of its own.
+        const std::string head = "Error loading anim bitmap " + bank.Path + "strip.png: ";
+        // On screen: the message with the reason after the path (the box wraps it at spaces).
+        std::string shown;
+        for (const auto& call : screen.calls)
+            if (call.rfind("text ", 0) == 0 && call != "text <press any key>") shown += call.substr(5) + " ";
+        EXPECT_NE(shown.find(c.reason), std::string::npos) << shown;
+        EXPECT_EQ(shown.rfind("Error loading anim bitmap", 0), 0u) << shown;
+        // In the log: date, time, and the whole message on one line.
         std::ifstream in(root + "/ErrorLog.txt", std::ios::binary);
         std::string log((std::istreambuf_iterator<char>(in)), {});
         auto lines = IniSplitLines(log);
-        ASSERT_EQ(lines.size(), 4u) << log;
-        EXPECT_EQ(lines[2], message);
-        EXPECT_NE(lines[3].find(c.reason), std::string::npos) << lines[3];
+        ASSERT_EQ(lines.size(), 3u) << log;
+        EXPECT_EQ(lines[2].rfind(head, 0), 0u) << lines[2];
+        EXPECT_NE(lines[2].find(c.reason), std::string::npos) << lines[2];
     }
     ErrorsOnScreen = 0;
     ErrorLogPath.clear();

@@ -180,8 +180,20 @@ TEST(FontFace, UnopenableFontsFailWithAMessage) {
         {"zero size", kFont, 0},
         {"negative size", kFont, -3},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    std::vector<Case> damaged = cases;
+    if (std::filesystem::exists(kFont)) {
+        // A font file cut short opens in FreeType; it is refused before any glyph is asked for.
+        const std::vector<std::uint8_t> whole = TempDir::Read(kFont);
+        for (double keep : {0.5, 0.9, 0.999}) {
+            const auto cut = static_cast<std::ptrdiff_t>(static_cast<double>(whole.size()) * keep);
+            damaged.push_back({"cut short",
+                               dir.Write("cut" + std::to_string(cut) + ".ttf",
+                                         std::vector<std::uint8_t>(whole.begin(), whole.begin() + cut)),
+                               16});
+        }
+    }
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.name + std::string(" ") + c.path);
         std::string error;
         EXPECT_FALSE(FontFace::Open(c.path, c.size, true, &error));
         EXPECT_FALSE(error.empty());

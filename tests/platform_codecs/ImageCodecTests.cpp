@@ -275,17 +275,23 @@ TEST(ImageCodec, DamagedBytesAnywhereNeverBreakTheDecoder) {
     }
 }
 
+// A one-pixel PNG whose header claims another size (with a correct checksum).
+std::vector<std::uint8_t> PngClaiming(std::uint32_t w, std::uint32_t h) {
+    std::vector<std::uint8_t> bytes = MakePng(1, 1, 8, PngBuilder::Grey, {0}).Build();
+    for (int i = 0; i < 4; ++i) {
+        bytes[16 + i] = static_cast<std::uint8_t>(w >> (24 - 8 * i));
+        bytes[20 + i] = static_cast<std::uint8_t>(h >> (24 - 8 * i));
+    }
+    const std::uint32_t crc = PngBuilder::Crc32(bytes.data() + 12, 17);
+    for (int i = 0; i < 4; ++i)
+        bytes[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    return bytes;
+}
+
 TEST(ImageCodec, ImplausibleSizesAreRefusedBeforeAllocating) {
     for (auto [w, h] : {std::pair{100000u, 1u}, std::pair{16000u, 16000u}, std::pair{0u, 5u}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        std::vector<std::uint8_t> bytes = MakePng(1, 1, 8, PngBuilder::Grey, {0}).Build();
-        for (int i = 0; i < 4; ++i) {
-            bytes[16 + i] = static_cast<std::uint8_t>(w >> (24 - 8 * i));
-            bytes[20 + i] = static_cast<std::uint8_t>(h >> (24 - 8 * i));
-        }
-        const std::uint32_t crc = PngBuilder::Crc32(bytes.data() + 12, 17);
-        for (int i = 0; i < 4; ++i)
-            bytes[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+        std::vector<std::uint8_t> bytes = PngClaiming(w, h);
         Pixmap out;
         std::string error;
         EXPECT_FALSE(platform::DecodeImage(bytes.data(), bytes.size(), out, &error));
@@ -307,6 +313,46 @@ TEST(ImageCodec, ImplausibleSizesAreRefusedBeforeAllocating) {
     std::string error;
     EXPECT_FALSE(platform::DecodeImage(jpeg.data(), jpeg.size(), out, &error));
     EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}
+
+// No picture is larger than 4096 x 4096, and none is larger than its file can hold: the sizes are checked
+// before any pixel memory is allocated.
+TEST(ImageCodec, PicturesAreHeldToTheLimitAndToWhatTheFileCanHold) {
+    TempDir dir;
+    ASSERT_TRUE(platform::SaveJpeg(dir.Path("small.jpg"), Gradient(16, 16, false), 90));
+    std::vector<std::uint8_t> jpeg = TempDir::Read(dir.Path("small.jpg"));
+    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            jpeg[i + 5] = jpeg[i + 7] = 0x0F; // 4000 x 4000
+            jpeg[i + 6] = jpeg[i + 8] = 0xA0;
+            break;
+        }
+    }
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    } refused[] = {
+        {"one pixel too wide", PngClaiming(4097, 1),
+         "PNG: picture of 4097 x 1 is too large (at most 4096 x 4096)"},
+        {"one pixel too high", PngClaiming(1, 4097), "PNG: picture of 1 x 4097 is too large"},
+        {"a PNG of a few dozen bytes", PngClaiming(4096, 4096), "PNG: a file of "},
+        {"a JPEG of a few hundred bytes", jpeg, "JPEG: a file of "},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        Pixmap out;
+        std::string error;
+        EXPECT_FALSE(platform::DecodeImage(c.bytes.data(), c.bytes.size(), out, &error));
+        EXPECT_EQ(error.rfind(c.reason, 0), 0u) << error;
+        EXPECT_TRUE(out.Empty());
+    }
+    // The largest side there is, in a file that holds it, decodes.
+    ASSERT_TRUE(platform::SavePng(dir.Path("wide.png"), Gradient(4096, 2, true)));
+    Pixmap wide;
+    std::string error;
+    ASSERT_TRUE(platform::LoadImageFile(dir.Path("wide.png"), wide, &error)) << error;
+    EXPECT_EQ(wide.width, 4096);
 }
 
 TEST(ImageCodec, GarbageEmptyAndMissingInputsFailWithAMessage) {
@@ -343,7 +389,7 @@ TEST(ImageCodec, GarbageEmptyAndMissingInputsFailWithAMessage) {
     Pixmap out;
     std::string error;
     EXPECT_FALSE(platform::LoadImageFile(dir.Path("no-such-file.png"), out, &error));
-    EXPECT_NE(error.find("no-such-file.png"), std::string::npos);
+    EXPECT_EQ(error, "No such file or directory");
     EXPECT_FALSE(platform::DecodeImage(nullptr, 0, out, nullptr));
 }
 

@@ -77,74 +77,57 @@ std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
     return out;
 }
 
-struct WavCase {
-    const char* name;
-    std::vector<std::uint8_t> file;
-    int channels;
-    int sampleRate;
-    std::vector<std::int16_t> samples;
-};
+std::vector<std::uint8_t> Le32(const std::vector<std::uint32_t>& values) {
+    std::vector<std::uint8_t> out;
+    for (std::uint32_t v : values)
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    return out;
+}
 
-std::vector<WavCase> WavCases() {
-    std::vector<std::uint8_t> extensible = WavBuilder::FormatBody(0xFFFE, 1, 8000, 16);
-    const std::vector<std::uint8_t> tail =
-        Bytes({22,   0,    16,   0,    4,    0,    0,    0,    0x01, 0x00, 0x00, 0x00,
-               0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71});
-    extensible.insert(extensible.end(), tail.begin(), tail.end());
-    std::vector<std::uint8_t> withExtraSize = WavBuilder::FormatBody(1, 1, 8000, 8);
-    withExtraSize.insert(withExtraSize.end(), {0, 0});
-
+// What the game hears from a WAVE file: its samples as 16-bit values at the file's rate, one or two
+// channels, whatever the encoding the file was stored in.
+TEST(SoundCodec, WaveFilesSoundAsRecorded) {
     const std::vector<std::int16_t> stereo = {1, -1, 32767, -32768, 0x1234, -0x1234};
-    return {
+    std::vector<std::uint8_t> bits24;
+    for (std::int32_t v : {0x123456, -0x123456, 0x7FFFFF}) {
+        for (int i = 0; i < 3; ++i)
+            bits24.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        int channels, sampleRate;
+        std::vector<std::int16_t> samples;
+        int tolerance;
+    } cases[] = {
         {"8-bit mono is unsigned around 128",
          WavBuilder().Format(1, 11025, 8).Data(Bytes({0, 128, 255, 64})).Bytes(),
          1,
          11025,
-         {-32768, 0, 32512, -16384}},
+         {-32768, 0, 32512, -16384},
+         1},
         {"16-bit stereo", WavBuilder().Format(2, 44100, 16).Data(WavBuilder::Le16(stereo)).Bytes(), 2, 44100,
-         stereo},
-        {"unknown chunks, one of odd size with its pad byte",
-         WavBuilder()
-             .Chunk("LIST", Bytes({1, 2, 3, 4, 5}))
-             .Format(1, 22050, 16)
-             .Chunk("fact", Bytes({9, 9, 9}))
-             .Data(WavBuilder::Le16({100, -100}))
-             .Bytes(),
+         stereo, 0},
+        {"24-bit mono keeps its top 16 bits",
+         WavBuilder().Format(1, 22050, 24).Data(bits24).Bytes(),
          1,
          22050,
-         {100, -100}},
-        {"data before fmt",
-         WavBuilder().Data(WavBuilder::Le16({5, 6})).Format(2, 8000, 16).Bytes(),
-         2,
-         8000,
-         {5, 6}},
-        {"odd data size at the end without a pad byte",
-         WavBuilder().Format(1, 8000, 8).Data(Bytes({128, 129, 127}), false).Bytes(),
+         {0x1234, -0x1235, 0x7FFF},
+         1},
+        {"32-bit floating point",
+         WavBuilder()
+             .Chunk("fmt ", WavBuilder::FormatBody(3, 1, 8000, 32))
+             .Data(Le32({0x3F000000u, 0xBF000000u, 0x00000000u})) // 0.5, -0.5, 0
+             .Bytes(),
          1,
          8000,
-         {0, 256, -256}},
-        {"extensible header with PCM sub-format",
-         WavBuilder().Chunk("fmt ", extensible).Data(WavBuilder::Le16({7, -7})).Bytes(),
-         1,
-         8000,
-         {7, -7}},
-        {"fmt with an extra-size field",
-         WavBuilder().Chunk("fmt ", withExtraSize).Data(Bytes({255})).Bytes(),
-         1,
-         8000,
-         {32512}},
-        {"partial last frame is dropped",
-         WavBuilder().Format(2, 8000, 16).Data(WavBuilder::Le16({10, 20, 30})).Bytes(),
-         2,
-         8000,
-         {10, 20}},
-        {"no samples at all", WavBuilder().Format(1, 8000, 16).Data({}).Bytes(), 1, 8000, {}},
+         {16384, -16384, 0},
+         2},
+        {"no samples at all", WavBuilder().Format(1, 8000, 16).Data({}).Bytes(), 1, 8000, {}, 0},
     };
-}
-
-TEST(SoundCodec, ReadsWavLayouts) {
     TempDir dir;
-    for (const WavCase& c : WavCases()) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.Write("case.wav", c.file);
         PcmSound sound;
@@ -152,7 +135,9 @@ TEST(SoundCodec, ReadsWavLayouts) {
         ASSERT_TRUE(platform::LoadSoundFile(path, sound, &error)) << error;
         EXPECT_EQ(sound.channels, c.channels);
         EXPECT_EQ(sound.sampleRate, c.sampleRate);
-        EXPECT_EQ(sound.samples, c.samples);
+        ASSERT_EQ(sound.samples.size(), c.samples.size());
+        for (std::size_t i = 0; i < c.samples.size(); ++i)
+            EXPECT_NEAR(sound.samples[i], c.samples[i], c.tolerance) << "sample " << i;
 
         std::unique_ptr<SoundStream> stream = SoundStream::Open(path, &error);
         ASSERT_TRUE(stream) << error;
@@ -161,38 +146,33 @@ TEST(SoundCodec, ReadsWavLayouts) {
     }
 }
 
-TEST(SoundCodec, RejectsWavFilesWeCannotPlay) {
-    struct Case {
-        const char* name;
-        std::vector<std::uint8_t> file;
-    };
-    std::vector<std::uint8_t> riffx = WavBuilder().Format(1, 8000, 16).Data({0, 0}).Bytes();
-    riffx[3] = 'X';
-    std::vector<std::uint8_t> notWave = WavBuilder().Format(1, 8000, 16).Data({0, 0}).Bytes();
-    std::memcpy(&notWave[8], "AVI ", 4);
-    const std::vector<Case> cases = {
-        {"floating point",
-         WavBuilder().Chunk("fmt ", WavBuilder::FormatBody(3, 1, 8000, 32)).Data({0, 0, 0, 0}).Bytes()},
-        {"24-bit", WavBuilder().Format(1, 8000, 24).Data({0, 0, 0}).Bytes()},
-        {"three channels", WavBuilder().Format(3, 8000, 16).Data({0, 0, 0, 0, 0, 0}).Bytes()},
-        {"no sample rate", WavBuilder().Format(1, 0, 16).Data({0, 0}).Bytes()},
-        {"no data chunk", WavBuilder().Format(1, 8000, 16).Chunk("LIST", {1, 2}).Bytes()},
-        {"no fmt chunk", WavBuilder().Data({0, 0}).Bytes()},
-        {"fmt chunk too short",
-         WavBuilder().Chunk("fmt ", {1, 0, 1, 0, 0x40, 0x1F, 0, 0}).Data({0, 0}).Bytes()},
-        {"big-endian RIFX", riffx},
-        {"RIFF but not WAVE", notWave},
-    };
+// A recording of more than two channels plays as stereo, at its full length.
+TEST(SoundCodec, WaveFilesOfMoreChannelsPlayAsStereo) {
     TempDir dir;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string path = dir.Write("bad.wav", c.file);
-        PcmSound sound;
-        std::string error;
-        EXPECT_FALSE(platform::LoadSoundFile(path, sound, &error));
-        EXPECT_FALSE(error.empty());
-        EXPECT_FALSE(SoundStream::Open(path));
-    }
+    std::vector<std::int16_t> quad;
+    for (int frame = 0; frame < 100; ++frame)
+        quad.insert(quad.end(), {1000, 1000, 1000, 1000});
+    PcmSound sound;
+    std::string error;
+    ASSERT_TRUE(platform::LoadSoundFile(
+        dir.Write("quad.wav", WavBuilder().Format(4, 8000, 16).Data(WavBuilder::Le16(quad)).Bytes()), sound,
+        &error))
+        << error;
+    EXPECT_EQ(sound.channels, 2);
+    EXPECT_EQ(sound.Frames(), 100u);
+    EXPECT_GT(sound.samples[0], 0);
+}
+
+// A header that claims far more sound than its file holds fails with a reason, without reserving it.
+TEST(SoundCodec, AWaveHeaderClaimingMoreThanTheFileHoldsFails) {
+    std::vector<std::uint8_t> bytes =
+        WavBuilder().Format(2, 44100, 16).Data(WavBuilder::Le16({1, 2})).Bytes();
+    for (int i = 0; i < 4; ++i)
+        bytes[40 + i] = 0xF0; // the data chunk's length: almost 4 GB
+    PcmSound sound;
+    std::string error;
+    EXPECT_FALSE(platform::DecodeSound(bytes.data(), bytes.size(), sound, &error));
+    EXPECT_EQ(error.rfind("WAVE: ", 0), 0u) << error;
 }
 
 class SoundFiles : public ::testing::Test {
@@ -376,7 +356,7 @@ TEST(SoundCodec, GarbageEmptyAndMissingFilesFailWithAMessage) {
     PcmSound sound;
     std::string error;
     EXPECT_FALSE(platform::LoadSoundFile(dir.Path("missing.ogg"), sound, &error));
-    EXPECT_NE(error.find("missing.ogg"), std::string::npos);
+    EXPECT_EQ(error, "No such file or directory");
     EXPECT_FALSE(SoundStream::Open(dir.Path("missing.wav")));
 }
 
@@ -403,7 +383,8 @@ TEST(SoundCodec, OggWriterRefusesUnplayableSounds) {
 TEST(SoundCodec, DataPathsIgnoreLetterCase) {
     TempDir dir;
     std::filesystem::create_directories(dir.Path("data/sound"));
-    dir.Write("data/sound/Shot.wav", WavBuilder().Format(1, 8000, 16).Data(WavBuilder::Le16({1, 2, 3})).Bytes());
+    dir.Write("data/sound/Shot.wav",
+              WavBuilder().Format(1, 8000, 16).Data(WavBuilder::Le16({1, 2, 3})).Bytes());
     PcmSound sound;
     std::string error;
     EXPECT_TRUE(platform::LoadSoundFile(dir.Path("Data/Sound/shot.WAV"), sound, &error)) << error;

@@ -152,12 +152,27 @@ TEST_F(HighScoreTest, ZeroFillsWithEmptyEntries) {
     }
 }
 
-TEST_F(HighScoreTest, AFileThatCannotBeWrittenIsFatal) {
+TEST_F(HighScoreTest, AFileThatCannotBeWrittenDuringStartUpIsFatal) {
     list.Create(root + "/no/folder/scores", 10);
     try {
         list.Save();
         FAIL() << "no error";
     } catch (const GameError& e) {
-        EXPECT_EQ(std::string(e.what()), "Failed to save file " + root + "/no/folder/scores.dat");
+        EXPECT_EQ(std::string(e.what()),
+                  "Failed to save file " + root + "/no/folder/scores.dat: No such file or directory");
     }
+}
+
+// A huge file is not read whole: the table takes its first MaxEntries entries.
+TEST_F(HighScoreTest, AHugeFileGivesAtMostATableOfEntries) {
+    THighScoreList many;
+    many.Create(root + "/many", 10);
+    for (int i = 0; i < 5000; i++)
+        many.Add("Rider", 5000 - i, 1);
+    many.Save();
+    list.Create(root + "/many", 10);
+    list.Load();
+    ASSERT_EQ(list.Entries.size(), static_cast<size_t>(THighScoreList::MaxEntries));
+    EXPECT_EQ(list.Entries.front().score, 5000);
+    EXPECT_EQ(list.Entries.back().score, 5000 - THighScoreList::MaxEntries + 1);
 }

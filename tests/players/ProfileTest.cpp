@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <sys/resource.h>
 #include <vector>
@@ -296,7 +297,65 @@ TEST_F(ProfileTest, NamesThatAreNotPlainFileStemsAreRefused) {
     }
 }
 
-TEST_F(ProfileTest, AProfileThatCannotBeWrittenIsFatal) {
+// Fields that pick a stage, or are switches and flags, are held to their ranges when read; values in range
+// and the other fields load unchanged.
+TEST_F(ProfileTest, ValuesOutOfRangeAreHeldToTheirRanges) {
+    const struct {
+        const char* what;
+        std::function<void(TProfile&)> set;
+        std::function<bool(const TProfile&)> check;
+    } rows[] = {
+        {"stage far below", [](TProfile& p) { p.CurrentLevel = -1074741799; },
+         [](const TProfile& p) { return p.CurrentLevel == 1; }},
+        {"stage past the last", [](TProfile& p) { p.CurrentLevel = 11; },
+         [](const TProfile& p) { return p.CurrentLevel == 10; }},
+        {"last stage", [](TProfile& p) { p.CurrentLevel = 10; },
+         [](const TProfile& p) { return p.CurrentLevel == 10; }},
+        {"nothing unlocked", [](TProfile& p) { p.LockedLevel = 0; },
+         [](const TProfile& p) { return p.LockedLevel == 2; }},
+        {"all won", [](TProfile& p) { p.LockedLevel = 12; },
+         [](const TProfile& p) { return p.LockedLevel == 12; }},
+        {"more than all", [](TProfile& p) { p.LockedLevel = 2147483647; },
+         [](const TProfile& p) { return p.LockedLevel == 12; }},
+        {"switches", [](TProfile& p) { p.TipsFlag = 5, p.InstructionsFlag = -5; },
+         [](const TProfile& p) { return p.TipsFlag == 1 && p.InstructionsFlag == 0; }},
+        {"hint flags", [](TProfile& p) { p.HintsShown[0] = -3, p.HintsShown[99] = 77, p.HintsShown[50] = 1; },
+         [](const TProfile& p) {
+             return p.HintsShown[0] == 0 && p.HintsShown[99] == 1 && p.HintsShown[50] == 1;
+         }},
+        {"counts that pick nothing",
+         [](TProfile& p) { p.Score = -5, p.Lives = 9999, p.Kills = -1, p.Difficulty = 42; },
+         [](const TProfile& p) {
+             return p.Score == -5 && p.Lives == 9999 && p.Kills == -1 && p.Difficulty == 42;
+         }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        TProfile written;
+        written.Init("Range");
+        r.set(written);
+        platform::ByteStream stream;
+        written.WriteFields(stream);
+        WriteAll(profiles + "Range.dat", stream.Bytes());
+        TProfile read;
+        read.Init("Range");
+        ASSERT_EQ(read.Load(), 1);
+        EXPECT_TRUE(r.check(read));
+    }
+    // A file of random bytes loads as a profile the game can show.
+    std::string noise;
+    for (int i = 0; i < 600; i++)
+        noise += static_cast<char>((i * 167 + 13) % 256);
+    WriteAll(profiles + "Range.dat", noise);
+    TProfile read;
+    read.Init("Range");
+    ASSERT_EQ(read.Load(), 1);
+    EXPECT_TRUE(read.CurrentLevel >= 1 && read.CurrentLevel <= 10);
+    EXPECT_TRUE(read.LockedLevel >= 2 && read.LockedLevel <= 12);
+}
+
+// Before the game runs (no display to show a notice on) a profile that cannot be written is fatal.
+TEST_F(ProfileTest, AProfileThatCannotBeWrittenDuringStartUpIsFatal) {
     game->SetProfilePath(root + "/missing");
     TProfile p;
     p.Init("Lost");
@@ -304,7 +363,8 @@ TEST_F(ProfileTest, AProfileThatCannotBeWrittenIsFatal) {
         p.Save();
         FAIL() << "no error";
     } catch (const GameError& e) {
-        EXPECT_EQ(std::string(e.what()), "Could not create file '" + root + "/missing/Lost.dat'");
+        EXPECT_EQ(std::string(e.what()),
+                  "Could not create file '" + root + "/missing/Lost.dat': No such file or directory");
     }
 }
 
@@ -328,7 +388,7 @@ TEST_F(ProfileTest, AFailedSaveKeepsTheOldFileWhole) {
     try {
         p.Save();
     } catch (const GameError& e) {
-        failed = std::string(e.what()) == "Could not create file '" + profiles + "Keep.dat'";
+        failed = std::string(e.what()) == "Could not create file '" + profiles + "Keep.dat': File too large";
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);

@@ -177,7 +177,7 @@ TEST_F(ErrorRoutine, OnScreenMessageWaitsForAKeyThenLogsAndEnds) {
     try {
         ReportError("Image 'X' was not found in the ImageBank", 1);
     } catch (const GameExit& e) {
-        ended = e.code == 0;
+        ended = e.code == kFatalExit;
     }
     EXPECT_TRUE(ended);
     EXPECT_TRUE(LastRunHadFatalError());

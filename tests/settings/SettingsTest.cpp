@@ -31,6 +31,15 @@ void LoadSettings(TGame& g) {
     g.Ini->Load();
     g.IniExtract();
 }
+
+// A fresh application object (made the current one) that loads a settings file of this text.
+void LoadSettingsFrom(TGame& g, const std::string& text) {
+    Game = &g;
+    g.SetSubPathWrapper("Vad Uvovedozi Vavoz/Dustrunner Solitaire");
+    std::filesystem::create_directories(g.SubPath);
+    std::ofstream(g.SettingsFileName() + ".ini", std::ios::binary) << text;
+    LoadSettings(g);
+}
 } // namespace
 
 using SettingsFile = SettingsFixture;
@@ -60,27 +69,28 @@ TEST_F(SettingsFile, LoadingTable) {
         {"text value with spaces", "Sound Driver=OpenAL Generic Software\r\n", 1, 100, 80, 32,
          "OpenAL Generic Software", ""},
         {"equals sign inside a value", "PROFILE NAME=a=b==c\r\n", 1, 100, 80, 32, "FreeAudio", "a=b==c"},
-        {"a line that is exactly a key", "PARTICLES\r\nPROFILE NAME\r\nBIT\n", 1, 100, 0, 0, "FreeAudio", ""},
-        {"non-numeric values", "MUSIC VOLUME=loud\r\nBIT=16bit\r\nPARTICLES=-5x\r\n", 1, 0, -5, 16,
-         "FreeAudio", ""},
+        {"a line that is exactly a key (an empty depth is the smallest)",
+         "PARTICLES\r\nPROFILE NAME\r\nBIT\n", 1, 100, 0, 16, "FreeAudio", ""},
+        {"non-numeric values", "MUSIC VOLUME=loud\r\nBIT=16bit\r\nPARTICLES=5x\r\n", 1, 0, 5, 16, "FreeAudio",
+         ""},
         {"unknown and missing keys", "COLOUR=blue\r\nBIT=24\r\n", 1, 100, 80, 24, "FreeAudio", ""},
-        {"repeated keys: the last wins", "BIT=16\r\nBIT=24\r\nBIT=8\r\n", 1, 100, 80, 8, "FreeAudio", ""},
+        {"repeated keys: the last wins", "BIT=16\r\nBIT=32\r\nBIT=24\r\n", 1, 100, 80, 24, "FreeAudio", ""},
         {"LF only, no final line end", "FULL SCREEN=0\nPROFILE NAME=Zed", 0, 100, 80, 32, "FreeAudio", "Zed"},
         {"spaces are not trimmed", "BIT = 16\r\n BIT=16\r\nMUSIC VOLUME= 5\r\n", 1, 0, 80, 32, "FreeAudio",
          ""},
-        {"a line of 100 000 characters", "BIT=" + longLine + "\r\n" + longLine + "\r\nPARTICLES=3\r\n", 1,
-         100, 3, 2147483647, "FreeAudio", ""},
+        {"a value of 1000 characters is cut", "BIT=" + longLine.substr(0, 1000) + "\r\nPARTICLES=3\r\n", 1,
+         100, 3, 32, "FreeAudio", ""},
+        {"a profile name longer than any is cut", "PROFILE NAME=" + std::string(100, 'n') + "\r\n", 1, 100,
+         80, 32, "FreeAudio", std::string(TIniFile::MaxValueLength, 'n')},
+        {"nothing past 64 KiB is read", "FULL SCREEN=0\r\n" + longLine + "\r\nPARTICLES=3\r\n", 0, 100, 80,
+         32, "FreeAudio", ""},
         {"binary junk", junk, 1, 100, 80, 32, "FreeAudio", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TGame g;
-        Game = &g;
-        g.SetSubPathWrapper("Vad Uvovedozi Vavoz/Dustrunner Solitaire");
-        std::filesystem::create_directories(g.SubPath);
+        LoadSettingsFrom(g, c.file);
         std::string ini = g.SettingsFileName() + ".ini";
-        WriteAll(ini, c.file);
-        LoadSettings(g);
         EXPECT_EQ(g.FullScreen, c.fullScreen);
         EXPECT_EQ(g.MusicVolume, c.musicVolume);
         EXPECT_EQ(g.Particles, c.particles);
@@ -99,6 +109,45 @@ TEST_F(SettingsFile, LoadingTable) {
         EXPECT_EQ(again.bit, g.bit);
         EXPECT_EQ(again.ProfileName, g.ProfileName);
         EXPECT_EQ(again.Particles, g.Particles);
+        Game = game.get();
+    }
+}
+
+// Every setting that later sizes, indexes or counts something is held to its range when read; values in
+// range load unchanged, and so do the settings nothing reads.
+TEST_F(SettingsFile, OutOfRangeValuesAreHeldToTheirRanges) {
+    const struct {
+        const char* line;
+        int TGame::*field;
+        int expected;
+    } rows[] = {
+        {"FULL SCREEN=7", &TGame::FullScreen, 1},
+        {"FULL SCREEN=0", &TGame::FullScreen, 0},
+        {"SOUND=-3", &TGame::Sound, 0},
+        {"SOUND VOLUME=2147483647", &TGame::SoundVolume, 100},
+        {"MUSIC VOLUME=-1", &TGame::MusicVolume, 0},
+        {"SPEECH VOLUME=37", &TGame::SpeechVolume, 37},
+        {"PARTICLES=-2147483648", &TGame::Particles, 0},
+        {"PARTICLES=100", &TGame::Particles, 100},
+        {"FADE=2", &TGame::Fade, 1},
+        {"INTRO=9", &TGame::IntroShow, 1},
+        {"VSYNC=-9", &TGame::VSync, 0},
+        {"DRIVER=5", &TGame::Driver, 1},
+        {"FULL SCREEN PROCESS PRIORITY=40", &TGame::FullScreenProcess, 2},
+        {"WINDOWED PROCESS PRIORITY=-1", &TGame::WindowedProcess, 0},
+        {"BIT=2147483647", &TGame::bit, 32},
+        {"BIT=-2147483648", &TGame::bit, 16},
+        {"BIT=30", &TGame::bit, 24},
+        {"BIT=16", &TGame::bit, 16},
+        {"FULL SCREEN THREAD PRIORITY=-15", &TGame::FullScreenThread, -15},
+        {"REGION=-2147483648", &TGame::Region, -2147483647 - 1},
+        {"PORTAL SPLASH=12345", &TGame::PortalSplash, 12345},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        TGame g;
+        LoadSettingsFrom(g, std::string(r.line) + "\r\n");
+        EXPECT_EQ(g.*r.field, r.expected);
         Game = game.get();
     }
 }
@@ -181,11 +230,16 @@ TEST_F(SettingsFile, UnusableSharedFolderIsFatalWithoutCrash) {
         game->Init(0);
         FAIL() << "Init went on without its shared data folder";
     } catch (const GameError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create shared data folder " + game->SubPath);
+        // The message, the path and the reason.
+        const std::string message = e.what(),
+                          head = "Cannot create shared data folder " + game->SubPath + ": ";
+        EXPECT_EQ(message.rfind(head, 0), 0u) << message;
+        EXPECT_GT(message.size(), head.size());
     }
 }
 
-TEST_F(SettingsFile, SettingsThatCannotBeSavedAreFatal) {
+// During start-up a settings file that cannot be written is fatal; the message names it and says why.
+TEST_F(SettingsFile, SettingsThatCannotBeSavedDuringStartUpAreFatal) {
     game->Init(0);
     std::string ini = game->Ini->FileName + ".ini";
     std::filesystem::remove(ini);
@@ -194,7 +248,7 @@ TEST_F(SettingsFile, SettingsThatCannotBeSavedAreFatal) {
         game->IniUpdate(1);
         FAIL() << "the save did not report its failure";
     } catch (const GameError& e) {
-        EXPECT_EQ(std::string(e.what()), "Failed to save file " + ini);
+        EXPECT_EQ(std::string(e.what()), "Failed to save file " + ini + ": Is a folder, not a file");
     }
 }
 

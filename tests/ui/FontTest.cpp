@@ -34,24 +34,23 @@ TEST(BitmapFontDescription, GlyphLineIsReadFromFixedWidthFields) {
 TEST(BitmapFontDescription, FieldsAreCutToTheirWidth) {
     TBitmapFont f;
     // "xadvance=" takes three characters: 1234 reads as 123; "x=" takes four: 12345 reads as 1234.
-    f.ReadDescription("scaleF=2.5\nscaleW=1000scaleH=10\nid=66 x=12345 xadvance=1234 CR\r\n");
+    ASSERT_TRUE(f.ReadDescription("scaleF=2.5\nscaleW=2000scaleH=10\nid=66 x=12345 xadvance=1234 CR\r\n"));
     EXPECT_DOUBLE_EQ(f.ScaleFactor, 2.5);
-    EXPECT_DOUBLE_EQ(f.TextureW, 1000);
+    EXPECT_DOUBLE_EQ(f.TextureW, 2000);
     EXPECT_DOUBLE_EQ(f.TextureH, 10);
-    EXPECT_DOUBLE_EQ(f.xPos[66], 1234.0 / 1000);
+    EXPECT_DOUBLE_EQ(f.xPos[66], 1234.0 / 2000);
     EXPECT_DOUBLE_EQ(f.xAdvance[66], 123);
 }
 
-TEST(BitmapFontDescription, BadInputIsReadWithoutHarm) {
-    std::string fnt = "scaleF=abc\nscaleW=-5  \n";
+TEST(BitmapFontDescription, OddButWholeLinesAreReadWithoutHarm) {
+    std::string fnt = "scaleF=1.0\nscaleW=256 scaleH=256\n";
     fnt += "id=300 xadvance=zz\n";                            // non-numeric value: 0
-    fnt += "id=-7 x=3\n";                                     // negative code: ignored
     fnt += std::string(300, ' ') + "id=67 xadvance=9\n";      // keys beyond 255 characters are missing
     fnt += "id=68 xadvance=5" + std::string(400, '#') + "\n"; // a long line is cut
     for (int i = 0; i < 150; i++)
         fnt += "id=" + std::to_string(1000 + i) + " xadvance=7\n";
     TBitmapFont f;
-    f.ReadDescription(fnt);
+    ASSERT_TRUE(f.ReadDescription(fnt));
     EXPECT_EQ(f.NumExtraChars, 100);
     EXPECT_EQ(f.ID[256], 300);
     EXPECT_EQ(f.ID[355], 1098);
@@ -60,6 +59,35 @@ TEST(BitmapFontDescription, BadInputIsReadWithoutHarm) {
     EXPECT_DOUBLE_EQ(f.xAdvance[68], 5);
     EXPECT_EQ(f.FindChar(1099), 0);
     EXPECT_EQ(f.FindChar(1050), 256 + 51);
+}
+
+// A description that is not one (empty, random, absurd numbers) is refused with the reason.
+TEST(BitmapFontDescription, DamagedDescriptionsAreRefused) {
+    const std::string header = "scaleF=1.0\nscaleW=256 scaleH=256\n";
+    std::string noise;
+    for (int i = 0; i < 2000; i++)
+        noise += static_cast<char>((i * 131 + 7) % 256);
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "no scaleF"},
+        {noise, "no scaleF"},
+        {"scaleW=256 scaleH=256\nid=65 x=1\n", "no scaleF"},
+        {"scaleF=0\nscaleW=256 scaleH=256\nid=65\n", "scale factor"},
+        {"scaleF=-2\nscaleW=256 scaleH=256\nid=65\n", "scale factor"},
+        {"scaleF=99\nscaleW=256 scaleH=256\nid=65\n", "scale factor"},
+        {"scaleF=1.0\nscaleW=0 scaleH=256\nid=65\n", "texture size"},
+        {"scaleF=1.0\nscaleW=9999 scaleH=256\nid=65\n", "texture size"},
+        {header, "lists no characters"},
+        {header + FntLine({65, 250, 0, 10, 10, 0, 0, 5}) + "\n", "outside the texture"},
+        {header + FntLine({65, 0, 0, 10, 10, 0, 0, 5}) + "\nid=-7 x=3\n", "outside the texture"},
+        {header + FntLine({65, 0, 0, 10, 10, 0, 0, 5}) + "\nkerning first=1 second=2\n", "line 4"},
+    };
+    for (const auto& [fnt, reason] : cases) {
+        SCOPED_TRACE(fnt.substr(0, 60));
+        TBitmapFont f;
+        std::string error;
+        EXPECT_FALSE(f.ReadDescription(fnt, &error));
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
 }
 
 TEST(BitmapFont, WidthsAndHeights) {
@@ -150,6 +178,16 @@ TEST(BitmapFont, MissingFilesAreFatal) {
         FAIL();
     } catch (const GameError& e) {
         EXPECT_NE(std::string(e.what()).find("Error loading file"), std::string::npos);
+    }
+    // A description that cannot be read whole is the same error, naming the file and the reason.
+    std::ofstream((w.dir / "fonts" / "half.fnt").string(), std::ios::binary) << "scaleF=1.0\nscaleW=8 scal";
+    try {
+        TBitmapFont::Create((w.dir / "fonts" / "half").string(), -1);
+        FAIL();
+    } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Error loading file " + (w.dir / "fonts" / "half.fnt").string() +
+                      ": not a bitmap font description (no scaleF, scaleW and scaleH lines)");
     }
 }
 

@@ -64,6 +64,9 @@ void AddCoreState(StateDump::Entries& e) {
     e.emplace_back("fullScreen", DumpValue(g.FullScreen));
     e.emplace_back("startupStage", DumpValue(StartupStage));
     e.emplace_back("notice", CurrentNotice());
+    if (platform::HasServices())
+        e.emplace_back("memory.resident",
+                       std::to_string(platform::Services().system().ProcessMemory() / 1024)); // kilobytes
 }
 
 // Every settings field of the application object, and where the settings live.
@@ -223,6 +226,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             SoundBank->SetPath(Game->SoundPath);
             if (!options.frameworkOnly) LoadGameFonts(Game->DataPrefix + "data/fonts/");
             CreateSharedParticleLists();
+            if (options.createGame) options.createGame();
             if (options.beforeDisplay) options.beforeDisplay();
 
             // 11. The guarded region.
@@ -230,6 +234,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             ErrorsOnScreen = 1;
             Game->GraphicsCreate();
             p.display().ShowCursor(false);
+            if (options.loadGame) options.loadGame();
             std::shared_ptr<TScreen> first =
                 options.firstScreen ? options.firstScreen() : std::make_shared<TStartScreen>();
             first->Load();
@@ -256,6 +261,13 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     }
     // However it ended, a run that met a fatal error does not report success.
     if (fatalError && exitCode == 0) exitCode = kFatalExit;
+    // The game's objects hold pictures and sounds of the banks: they go first.
+    if (Game) {
+        Game->CurrentTScreen.reset();
+        Game->DestinationTScreen.reset();
+        Game->LastTScreen.reset();
+    }
+    if (options.releaseGame) options.releaseGame();
     StateDump::RemoveProvider(stateId);
     StateDump::RemoveProvider(settingsStateId);
     ImageBank.reset();

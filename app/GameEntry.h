@@ -25,6 +25,13 @@ struct GameOptions {
     std::function<void()> beforeDisplay;
     // Skips the game's own asset loading (fonts), so that framework tests run without a data folder.
     bool frameworkOnly = false;
+    // The game's own objects (screens, mini-games, profile hooks, harness commands), which the framework
+    // does not know: createGame runs once the shared banks, fonts and particle lists exist; loadGame once
+    // the display is open, before the first screen is made; releaseGame at shutdown, before the banks go.
+    // Each may be empty (framework tests leave them so).
+    std::function<void()> createGame;
+    std::function<void()> loadGame;
+    std::function<void()> releaseGame;
 };
 
 // The entry sequence: runs the game on the platform until it ends and returns the exit code: 0 after a

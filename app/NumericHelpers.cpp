@@ -74,3 +74,8 @@ int PointNearSegment(double x1, double y1, double x2, double y2, double px, doub
     double nx = x1 + t * (x2 - x1), ny = y1 + t * (y2 - y1);
     return std::hypot(nx - px, ny - py) < distance ? 1 : 0;
 }
+
+int WithinDistance(double x1, double y1, double x2, double y2, double d) {
+    double dx = x2 - x1, dy = y2 - y1;
+    return dx * dx + dy * dy <= d * d ? 1 : 0;
+}

@@ -18,4 +18,6 @@ int AnimFrame(float counter, float length, int frames, int forward);
 // 0.5 + sin((x - 0.5) * 180 degrees) / 2.
 double SmoothStep(double x);
 int CircleTouchesLine(const TCircle& circle, const TLine& line);
+// 1 when the two points are at most d apart.
+int WithinDistance(double x1, double y1, double x2, double y2, double d);
 int PointNearSegment(double x1, double y1, double x2, double y2, double px, double py, double distance);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -53,7 +54,34 @@ void Inject(platform::Event::Type type, int data, int x = 0, int y = 0) {
     platform::Services().input().Inject(e);
 }
 
+std::map<std::string, ScriptCommand>& AddedCommands() {
+    static std::map<std::string, ScriptCommand> commands;
+    return commands;
+}
+
 } // namespace
+
+void ScriptMouseMove(int x, int y) {
+    Inject(platform::Event::Type::MouseMove, 0, x, y);
+}
+
+void ScriptMouseDown(int x, int y, int button) {
+    ScriptMouseMove(x, y);
+    Inject(platform::Event::Type::MouseDown, button, x, y);
+}
+
+void ScriptMouseUp(int x, int y, int button) {
+    ScriptMouseMove(x, y);
+    Inject(platform::Event::Type::MouseUp, button, x, y);
+}
+
+void ScriptRunner::AddCommand(const std::string& name, ScriptCommand command) {
+    AddedCommands()[name] = std::move(command);
+}
+
+void ScriptRunner::RemoveCommand(const std::string& name) {
+    AddedCommands().erase(name);
+}
 
 bool ReadScriptLines(const std::string& file, std::vector<std::string>& lines, std::string* error) {
     std::istream* in = &std::cin;
@@ -141,6 +169,9 @@ int ScriptRunner::Run(const HarnessOptions& options) {
     go.firstScreen = options.firstScreen;
     go.beforeDisplay = options.beforeDisplay;
     go.frameworkOnly = options.frameworkOnly;
+    go.createGame = options.createGame;
+    go.loadGame = options.loadGame;
+    go.releaseGame = options.releaseGame;
     int code = RunGame(*p, go);
     gameExitCode_ = code;
     p->sdlDisplay().SetPresentHook(nullptr);
@@ -170,6 +201,8 @@ void ScriptRunner::OnFrame() {
         if (platform::Services().clock().Millis() < waitUntil_) return;
         waitUntil_ = -1;
     }
+    if (untilDeadline_ >= 0 && !Until()) return;
+    if (running_ && !Step()) return;
     for (;;) {
         Command c;
         if (!pending_.empty()) {
@@ -282,15 +315,77 @@ bool ScriptRunner::Execute(const Command& c) {
         std::string expected = w[2];
         for (size_t i = 3; i < w.size(); i++)
             expected += " " + w[i];
-        bool found = false;
-        std::string actual = StateDump::Lookup(StateDump::Collect(), w[1], &found);
-        if (!found) Fail(c, "no state value '" + w[1] + "'");
-        double a, b;
-        bool same = (ParseNumber(actual, a) && ParseNumber(expected, b)) ? std::fabs(a - b) < 1e-3
-                                                                         : actual == expected;
-        if (!same) Fail(c, "expected " + w[1] + " = '" + expected + "', got '" + actual + "'");
+        std::string actual;
+        if (!StateIs(c, w[1], expected, actual))
+            Fail(c, "expected " + w[1] + " = '" + expected + "', got '" + actual + "'");
         return true;
     }
-    Fail(c, "unknown command '" + cmd + "'");
+    if (cmd == "print") {
+        auto state = StateDump::Collect();
+        std::string line;
+        for (size_t i = 1; i < w.size(); i++) {
+            bool found = false;
+            std::string value = StateDump::Lookup(state, w[i], &found);
+            if (!found) Fail(c, "no state value '" + w[i] + "'");
+            line += (i > 1 ? " " : "") + w[i] + "=" + value;
+        }
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        return true;
+    }
+    if (cmd == "when") {
+        if (w.size() < 4) Fail(c, "when needs a key, a value and a command");
+        std::string actual;
+        if (!StateIs(c, w[1], w[2], actual)) return true;
+        Command sub = c;
+        sub.words.assign(w.begin() + 3, w.end());
+        return Execute(sub);
+    }
+    if (cmd == "until") {
+        if (w.size() < 3 || w.size() > 4) Fail(c, "until needs a key, a value and at most a time");
+        int ms = w.size() == 4 ? needInt(3) : 60000;
+        untilLine_ = c;
+        untilDeadline_ = platform::Services().clock().Millis() + ms;
+        return Until();
+    }
+    auto added = AddedCommands().find(cmd);
+    if (added == AddedCommands().end()) {
+        Fail(c, "unknown command '" + cmd + "'");
+        return true;
+    }
+    running_ = added->second;
+    runningLine_ = c;
+    runningFrame_ = 0;
+    return Step();
+}
+
+bool ScriptRunner::StateIs(const Command& c, const std::string& key, const std::string& expected,
+                           std::string& actual) {
+    bool found = false;
+    actual = StateDump::Lookup(StateDump::Collect(), key, &found);
+    if (!found) Fail(c, "no state value '" + key + "'");
+    double a, b;
+    return (ParseNumber(actual, a) && ParseNumber(expected, b)) ? std::fabs(a - b) < 1e-3
+                                                                : actual == expected;
+}
+
+bool ScriptRunner::Until() {
+    const auto& w = untilLine_.words;
+    std::string actual;
+    if (StateIs(untilLine_, w[1], w[2], actual)) {
+        untilDeadline_ = -1;
+        return true;
+    }
+    if (platform::Services().clock().Millis() > untilDeadline_)
+        Fail(untilLine_, w[1] + " did not become '" + w[2] + "' in time, it is '" + actual + "'");
+    return false;
+}
+
+bool ScriptRunner::Step() {
+    ScriptCall call{runningLine_.words, runningFrame_++, {}};
+    ScriptStep step = running_(call);
+    if (step == ScriptStep::Wait) return false;
+    running_ = nullptr;
+    if (step == ScriptStep::Fail) Fail(runningLine_, call.error);
     return true;
 }

@@ -19,7 +19,25 @@ struct HarnessOptions {
     std::function<void()> beforeDisplay;
     // Runs the framework without the game's own assets (fonts); for framework tests without a data folder.
     bool frameworkOnly = false;
+    // The game's own objects (see GameOptions): empty for framework tests.
+    std::function<void()> createGame, loadGame, releaseGame;
 };
+
+// A command that a game layer adds to the harness, so that the harness needs to know nothing of the game.
+// It is called when its line is reached and then once per presented frame for as long as it answers
+// Wait; the script waits meanwhile. Fail ends the run with `error` as the message.
+enum class ScriptStep { Done, Wait, Fail };
+struct ScriptCall {
+    const std::vector<std::string>& words; // the command word and its arguments
+    int frame = 0;                         // 0 on the first call, then 1, 2, ... (one per frame)
+    std::string error;
+};
+using ScriptCommand = std::function<ScriptStep(ScriptCall&)>;
+
+// What a command can do as the player would: the pointer and its buttons (1 left, 2 right, 3 middle).
+void ScriptMouseMove(int x, int y);
+void ScriptMouseDown(int x, int y, int button = 1);
+void ScriptMouseUp(int x, int y, int button = 1);
 
 // Drives the real game headless from a script, one command per line, on a test clock: every presented
 // frame advances the clock by 1000/60 ms and runs the script's commands until one of them waits.
@@ -35,6 +53,10 @@ public:
     // The exit code the game itself ended with (the program's own exit code for the same run).
     int GameExitCode() const { return gameExitCode_; }
 
+    // Adds (or replaces) a command by its word; RemoveCommand takes it away again.
+    static void AddCommand(const std::string& name, ScriptCommand command);
+    static void RemoveCommand(const std::string& name);
+
 private:
     struct Command {
         int line = 0;
@@ -45,6 +67,12 @@ private:
     void OnFrame();
     // Runs one command; returns false when it makes the script wait.
     bool Execute(const Command& c);
+    // One call of the running added command; returns false while it makes the script wait.
+    bool Step();
+    // Whether the state value `key` equals `expected` (numbers within 0.001); actual gets the value.
+    bool StateIs(const Command& c, const std::string& key, const std::string& expected, std::string& actual);
+    // One check of a running "until"; false while it makes the script wait.
+    bool Until();
     void Fail(const Command& c, const std::string& why);
     std::string Path(const std::string& name) const;
 
@@ -58,6 +86,13 @@ private:
     std::string message_;
     int gameExitCode_ = 0;
     std::vector<Command> pending_;
+    // The added command that is running, with the line that started it.
+    ScriptCommand running_;
+    Command runningLine_;
+    int runningFrame_ = 0;
+    // A running "until": its line and the test-clock time at which it fails (-1: none runs).
+    Command untilLine_;
+    double untilDeadline_ = -1;
 };
 
 // Reads a script from a file or standard input ("-").

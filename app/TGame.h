@@ -115,6 +115,9 @@ public:
     std::shared_ptr<THighScoreList> HighScores;
     std::shared_ptr<TProfile> CurrentProfile;
     std::string ProfileName;
+    // The game's own way of saving the current profile when the program ends during play (its record of
+    // the player goes into the profile first); without it the profile saves what it holds.
+    std::function<void()> SaveProfileFunction;
     int Region = 0, SubRegion = 0;
     int bit = 32;
 

@@ -4,5 +4,9 @@
 
 // Called when the program ends on the card game screen (a close request or the quit key).
 void TGame::SaveCurrentProfile() {
-    if (CurrentProfile) CurrentProfile->Save();
+    if (!CurrentProfile) return;
+    if (SaveProfileFunction)
+        SaveProfileFunction();
+    else
+        CurrentProfile->Save();
 }

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/SdlDisplay.h"
 #include "platform/TestClock.h"
+#include "screens/GameSetup.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -26,7 +27,9 @@ int main() {
     // The data folder lies beside the program; its paths are relative to the program's folder.
     std::error_code ec;
     std::filesystem::current_path(p->system().ProgramDir(), ec);
-    const int code = RunGame(*p, GameOptions{});
+    GameOptions game;
+    InstallGame(game);
+    const int code = RunGame(*p, game);
     if (LastRunWasSecondCopy()) std::fprintf(stderr, "dustrunner: %s\n", kSecondCopyMessage);
     return code;
 }

@@ -2,6 +2,8 @@
 #include "app/ScriptRunner.h"
 #include "platform/CloseSignals.h"
 #include "platform/Platform.h"
+#include "players/ProfileName.h"
+#include "screens/GameSetup.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +16,9 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--framework-only]\n"
-        "                         [--script FILE]\n"
-        "Runs the game headless from a script (standard input when no --script is given).\n");
+        "                         [--start game --profile NAME [--stage N] [--round N]] [--script FILE]\n"
+        "Runs the game headless from a script (standard input when no --script is given).\n"
+        "--start game begins with a round of the card game for the profile NAME (made when missing).\n");
 }
 } // namespace
 
@@ -24,6 +27,8 @@ int main(int argc, char** argv) {
     platform::InstallCloseSignals();
     HarnessOptions options;
     std::string script = "-";
+    std::string start, profile;
+    int stage = 0, round = 0;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -48,11 +53,39 @@ int main(int argc, char** argv) {
             options.frameworkOnly = true;
         } else if (a == "--script") {
             value(script);
+        } else if (a == "--start") {
+            value(start);
+        } else if (a == "--profile") {
+            value(profile);
+        } else if (a == "--stage" || a == "--round") {
+            std::string s;
+            value(s);
+            char* end = nullptr;
+            long n = std::strtol(s.c_str(), &end, 10);
+            if (s.empty() || *end != '\0' || n < 1 || n > 10) {
+                std::fprintf(stderr, "dustrunner-script: %s takes a number from 1 to 10\n", a.c_str());
+                return 1;
+            }
+            (a == "--stage" ? stage : round) = static_cast<int>(n);
         } else {
             Usage();
             return 1;
         }
     }
+    if (!start.empty() || !profile.empty() || stage || round) {
+        std::string why;
+        if (start != "game") {
+            Usage();
+            return 1;
+        }
+        if (options.frameworkOnly || CheckProfileName(profile, why) != 1) {
+            std::fprintf(stderr, "dustrunner-script: --start game needs --profile NAME%s%s\n",
+                         why.empty() ? "" : ": ", why.c_str());
+            return 1;
+        }
+        options.firstScreen = [profile, stage, round] { return StartRound(profile, stage, round); };
+    }
+    if (!options.frameworkOnly) InstallGame(options);
     std::error_code ec;
     auto program = std::filesystem::canonical("/proc/self/exe", ec);
     if (options.dataDir.empty() && !ec) options.dataDir = (program.parent_path() / "data").string();

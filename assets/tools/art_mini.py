@@ -170,6 +170,11 @@ def gallery_frame(w, h):
         x = bx0 + k * sw
         sc.append(f'<path d="M{x},{by0 - 30} h{sw} v22 q{-sw / 2},16 {-sw},0 Z" fill="{col}" stroke="#3a1a06" stroke-width="1.5"/>')
     o.append("".join(sc))
+    # dark cash board hung over the awning, behind the run's score ($000000 from x 361, y 86)
+    o.append(f'<rect x="350" y="84" width="86" height="33" rx="4" fill="#000" opacity="0.35" transform="translate(2,3)"/>')
+    o.append(f'<rect x="350" y="84" width="86" height="33" rx="4" fill="#24140a" stroke="url(#brass)" stroke-width="3"/>')
+    for nx in (356, 430):
+        o.append(f'<circle cx="{nx}" cy="90" r="1.8" fill="{PAL["brass_l"]}"/>')
     # counter ledge under the window
     o.append(wood_plank(bx0 - 10, wy + wh + 14, bx1 - bx0 + 20, 20, seed=950, base="#6a4020"))
     o.append(f'<rect x="{bx0}" y="{by0}" width="{bx1 - bx0}" height="{by1 - by0}" fill="none" stroke="{PAL["ink"]}" stroke-width="3"/>')

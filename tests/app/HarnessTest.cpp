@@ -72,6 +72,36 @@ TEST_F(Harness, DrivesTwoScreensThroughAFadeAndEscape) {
     EXPECT_NE(json.find("\"ticks\""), std::string::npos);
 }
 
+TEST_F(Harness, UntilWaitsForAStateValueAndWhenRunsACommandOnlyOnAMatch) {
+    int code = Run({
+        "frames 40",
+        "when screen blue key Escape   # not blue yet: nothing happens",
+        "frames 2",
+        "expect fade.active 0",
+        "when screen red key Escape",
+        "until screen blue 2000",
+        "expect screen blue",
+        "until fade.active 0",
+    });
+    ASSERT_EQ(code, 0) << message_;
+    EXPECT_EQ(Run({"frames 40", "until screen blue 500"}), 1);
+    EXPECT_EQ(message_, "line 2: screen did not become 'blue' in time, it is 'red'");
+    EXPECT_EQ(Run({"when screen"}), 1);
+    EXPECT_EQ(message_, "line 1: when needs a key, a value and a command");
+}
+
+TEST_F(Harness, PrintWritesStateValuesToStandardOutput) {
+    testing::internal::CaptureStdout();
+    int code = Run({"frames 40", "print screen fade.active", "print memory.resident"});
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0) << message_;
+    EXPECT_EQ(out.substr(0, out.find('\n')), "screen=red fade.active=0");
+    auto kb = std::atol(out.substr(out.find("memory.resident=") + 16).c_str());
+    EXPECT_GT(kb, 1000) << out;
+    EXPECT_EQ(Run({"print nothing.here"}), 1);
+    EXPECT_EQ(message_, "line 1: no state value 'nothing.here'");
+}
+
 TEST_F(Harness, AFailedExpectNamesTheLineAndBothValues) {
     EXPECT_EQ(Run({"frames 2", "", "expect screen blue"}), 1);
     EXPECT_EQ(message_, "line 3: expected screen = 'blue', got 'red'");

@@ -1,0 +1,295 @@
+#include "cards/CardGameHarness.h"
+
+#include "app/Globals.h"
+#include "app/ScriptRunner.h"
+#include "app/TGame.h"
+#include "cards/TBulletList.h"
+#include "cards/TCardList.h"
+#include "cards/TGameScreen.h"
+#include "cards/THand.h"
+#include "cards/TPile.h"
+#include "cards/TPlayer.h"
+#include "gfx/TAnimation.h"
+#include "gfx/TGameFade.h"
+#include "ui/TDialogOK.h"
+#include "ui/TLabel.h"
+#include "ui/TMenu.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+// A move that waits this long for the table to settle has hung.
+constexpr int kMaxWaitFrames = 60 * 180;
+
+using Entries = StateDump::Entries;
+
+std::string CardText(const TCard& c) {
+    return std::to_string(c.value) + "/" + c.suit + "/" + std::to_string(c.isFaceDown) + "/" +
+           std::to_string(c.moveCard);
+}
+
+void AddPoint(Entries& e, const std::string& prefix, float x, float y) {
+    e.emplace_back(prefix + "x", DumpValue(static_cast<int>(std::lround(x))));
+    e.emplace_back(prefix + "y", DumpValue(static_cast<int>(std::lround(y))));
+}
+
+void AddTable(Entries& e, TGameScreen& g) {
+    e.emplace_back("game.deckIndex", DumpValue(g.deckIndex));
+    e.emplace_back("game.NoCardsLeft", DumpValue(g.NoCardsLeft));
+    e.emplace_back("game.specialValue", DumpValue(g.SpecialValue()));
+    e.emplace_back("game.intro", DumpValue(g.IntroAnim && g.IntroAnim->Active ? 1 : 0));
+    e.emplace_back("game.outro", DumpValue(g.OutroAnim && g.OutroAnim->Active ? 1 : 0));
+    e.emplace_back("game.miniGameActive", DumpValue(g.MiniGameActive()));
+    e.emplace_back("game.objectiveCash", DumpValue(g.objectiveCash));
+    e.emplace_back("game.objectivePerfect", DumpValue(g.objectivePerfect));
+    e.emplace_back("game.objectiveTriggerHappy", DumpValue(g.objectiveTriggerHappy));
+    e.emplace_back("game.stock.count", DumpValue(g.Cards->getNumberOfCards()));
+    auto top = g.Cards->GetCardAt(g.deckIndex);
+    AddPoint(e, "game.stock.top.", top ? top->x : 0, top ? top->y : 0);
+    e.emplace_back("game.pile.count", DumpValue(g.DiscardPile->getNumberOfCardsOnPile()));
+    auto pile = g.DiscardPile->findCurrentDiscardCard();
+    e.emplace_back("game.pile.top.value", DumpValue(pile ? pile->value : -1));
+    e.emplace_back("game.pile.top.suit", pile ? pile->suit : std::string());
+    for (int j = 0; j < TGameScreen::kColumns; j++) {
+        const std::string p = "game.column." + std::to_string(j) + ".";
+        auto& hand = g.hands[j];
+        auto cards = hand ? hand->cards->Items() : std::vector<std::shared_ptr<TCard>>();
+        e.emplace_back(p + "count", DumpValue(static_cast<int>(cards.size())));
+        auto exposed = cards.empty() ? nullptr : cards.back();
+        AddPoint(e, p, exposed ? exposed->x : 0, exposed ? exposed->y : 0);
+        std::string list;
+        for (auto& c : cards)
+            list += (list.empty() ? "" : " ") + CardText(*c);
+        e.emplace_back(p + "cards", list);
+    }
+    std::string hint;
+    if (g.DialogHints && g.DialogHints->Caption) hint = g.DialogHints->Caption->Text;
+    e.emplace_back("game.hint", hint);
+}
+
+void AddPlayer(Entries& e, TPlayer& p) {
+    const std::pair<const char*, int> ints[] = {
+        {"Level", p.Level},
+        {"Unlocked", p.Unlocked},
+        {"Score", p.Score},
+        {"RoundScore", p.RoundScore},
+        {"runTotal", p.runTotal},
+        {"bestRunTotal", p.bestRunTotal},
+        {"canClick", p.canClick},
+        {"noOfRoundBullets", p.noOfRoundBullets},
+        {"noOfPefects", p.noOfPefects},
+        {"noOfMisfiresRound", p.noOfMisfiresRound},
+        {"noOfBulletsFiredRound", p.noOfBulletsFiredRound},
+    };
+    for (const auto& [name, value] : ints)
+        e.emplace_back(std::string("player.") + name, DumpValue(value));
+    char bonus[16];
+    std::snprintf(bonus, sizeof bonus, "%.1f", static_cast<double>(p.bonus));
+    e.emplace_back("player.bonus", bonus);
+    e.emplace_back("player.TimeTaken", DumpValue(static_cast<double>(p.TimeTaken)));
+    auto bullets = p.bulletList->Items();
+    e.emplace_back("player.bullets.count", DumpValue(static_cast<int>(bullets.size())));
+    for (size_t i = 0; i < bullets.size(); i++) {
+        const std::string prefix = "player.bullet." + std::to_string(i) + ".";
+        AddPoint(e, prefix, bullets[i]->x, bullets[i]->y);
+        e.emplace_back(prefix + "value", DumpValue(bullets[i]->value));
+        e.emplace_back(prefix + "resting", DumpValue(bullets[i]->dy == 0 ? 1 : 0));
+    }
+}
+
+void AddSave(Entries& e, const TSaveData& s) {
+    const std::pair<const char*, int> ints[] = {
+        {"noOfBullets", s.noOfBullets},
+        {"noOfShopItems", s.noOfShopItems},
+        {"round", s.round},
+        {"showHints", s.showHints},
+        {"reloadTimer", s.reloadTimer},
+        {"triggerHappyHint", s.triggerHappyHint},
+        {"bulletCardHint", s.bulletCardHint},
+        {"StageStartScore", s.StageStartScore},
+        {"bestTriggerHappy", s.bestTriggerHappy},
+        {"roundsPlayed", s.roundsPlayed},
+        {"totalTime", s.totalTime},
+        {"fastestRound", s.fastestRound},
+        {"noOfPerfects", s.noOfPerfects},
+        {"bulletsFired", s.bulletsFired},
+        {"highestRoundCash", s.highestRoundCash},
+        {"noOfMisfires", s.noOfMisfires},
+    };
+    for (const auto& [name, value] : ints)
+        e.emplace_back(std::string("save.") + name, DumpValue(value));
+    for (int i = 0; i < TSaveData::ShopItems; i++) {
+        e.emplace_back("save.shopItemLocked." + std::to_string(i), DumpValue(s.shopItemLocked[i]));
+        e.emplace_back("save.shopItemBought." + std::to_string(i), DumpValue(s.shopItemBought[i]));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Commands
+
+bool RoundIsCurrent() {
+    return GameScreen && Game && Game->CurrentTScreen == GameScreen && GameScreen->IntroAnim;
+}
+
+// Clicks as the player would: the button goes down in one frame and up in the next.
+struct Clicker {
+    bool upPending = false;
+    int x = 0, y = 0;
+    void Down(int px, int py) {
+        x = px;
+        y = py;
+        ScriptMouseDown(x, y);
+        upPending = true;
+    }
+    bool ReleaseIfDown() {
+        if (!upPending) return false;
+        ScriptMouseUp(x, y);
+        upPending = false;
+        return true;
+    }
+};
+
+// Answers an open dialog with its first button; true when there was one to wait for.
+bool AnswerDialog(Clicker& clicker) {
+    auto dialogs = TDialog::OpenDialogs();
+    if (dialogs.empty()) return false;
+    TDialog* d = dialogs.back();
+    if (d->Active && !d->Transitioning && d->Menu) {
+        if (auto button = d->Menu->First())
+            clicker.Down(static_cast<int>(button->x + button->w / 2),
+                         static_cast<int>(button->y + button->h / 2));
+    }
+    return true;
+}
+
+// The table waits for nothing: a move may be made.
+bool TableReady(TGameScreen& g) {
+    return g.Player->canClick && !g.IntroAnim->Active && !g.MiniGameActive() && !Game->GameFade->Active;
+}
+
+bool RoundOver(TGameScreen& g) {
+    return g.OutroAnim && g.OutroAnim->Active;
+}
+
+// Where the next move clicks: a playable exposed card, the top stock card or the finish button.
+bool NextMove(TGameScreen& g, int& x, int& y) {
+    auto pile = g.DiscardPile->findCurrentDiscardCard();
+    for (auto& hand : g.hands) {
+        auto card = hand ? hand->ExposedCard() : nullptr;
+        if (card && pile && card->moveCard == TCard::Resting && IsPlayable(*card, *pile)) {
+            x = static_cast<int>(card->x);
+            y = static_cast<int>(card->y);
+            return true;
+        }
+    }
+    if (auto top = g.Cards->GetCardAt(g.deckIndex)) {
+        x = static_cast<int>(top->x);
+        y = static_cast<int>(top->y);
+        return true;
+    }
+    auto button = g.Menu ? g.Menu->FindButton("FinishLevelButton") : nullptr;
+    if (g.NoCardsLeft && g.deckIndex == -1 && button) {
+        x = static_cast<int>(button->x + button->w / 2);
+        y = static_cast<int>(button->y + button->h / 2);
+        return true;
+    }
+    return false;
+}
+
+struct MoveState {
+    Clicker clicker;
+    int movesLeft = 0;
+    int waited = 0;
+};
+
+ScriptStep Play(ScriptCall& call) {
+    static MoveState s;
+    if (call.frame == 0) {
+        s = MoveState{};
+        s.movesLeft = 1;
+        if (call.words.size() > 1) {
+            char* end = nullptr;
+            long n = std::strtol(call.words[1].c_str(), &end, 10);
+            if (*end != '\0' || n < 0) {
+                call.error = "'play' needs a whole number of moves, got '" + call.words[1] + "'";
+                return ScriptStep::Fail;
+            }
+            s.movesLeft = static_cast<int>(n);
+        }
+        if (!RoundIsCurrent()) {
+            call.error = "'play' needs a round of the card game on the screen";
+            return ScriptStep::Fail;
+        }
+    }
+    if (s.clicker.ReleaseIfDown()) return ScriptStep::Wait;
+    if (!RoundIsCurrent()) return ScriptStep::Done;
+    auto& g = *GameScreen;
+    if (RoundOver(g)) return ScriptStep::Done;
+    // A special card has landed: its mini-game is for the script to play (shoot).
+    if (g.MiniGameActive()) return ScriptStep::Done;
+    if (++s.waited > kMaxWaitFrames) {
+        call.error = "'play' waited too long for the table to settle";
+        return ScriptStep::Fail;
+    }
+    if (AnswerDialog(s.clicker) || !TableReady(g)) return ScriptStep::Wait;
+    if (s.movesLeft <= 0) return ScriptStep::Done;
+    int x = 0, y = 0;
+    if (!NextMove(g, x, y)) return ScriptStep::Done;
+    s.clicker.Down(x, y);
+    s.movesLeft--;
+    s.waited = 0;
+    return ScriptStep::Wait;
+}
+
+ScriptStep Fire(ScriptCall& call) {
+    static MoveState s;
+    if (call.frame == 0) {
+        s = MoveState{};
+        s.movesLeft = 1;
+        if (!RoundIsCurrent()) {
+            call.error = "'fire' needs a round of the card game on the screen";
+            return ScriptStep::Fail;
+        }
+    }
+    if (s.clicker.ReleaseIfDown()) return ScriptStep::Wait;
+    if (!RoundIsCurrent()) return ScriptStep::Done;
+    auto& g = *GameScreen;
+    if (++s.waited > kMaxWaitFrames) {
+        call.error = "'fire' waited too long for the table to settle";
+        return ScriptStep::Fail;
+    }
+    if (AnswerDialog(s.clicker) || !TableReady(g)) return ScriptStep::Wait;
+    if (s.movesLeft <= 0) return ScriptStep::Done;
+    if (RoundOver(g)) {
+        call.error = "'fire' after the round has ended";
+        return ScriptStep::Fail;
+    }
+    for (auto& b : g.Player->bulletList->Items()) {
+        if (b->dy != 0) continue;
+        s.clicker.Down(static_cast<int>(b->x), static_cast<int>(b->y));
+        s.movesLeft = 0;
+        s.waited = 0;
+        return ScriptStep::Wait;
+    }
+    call.error = "'fire' found no bullet to fire";
+    return ScriptStep::Fail;
+}
+} // namespace
+
+void AddCardGameState(Entries& e) {
+    if (!GameScreen) return;
+    AddTable(e, *GameScreen);
+    AddPlayer(e, *GameScreen->Player);
+    AddSave(e, GameScreen->Player->SaveData);
+}
+
+void AddCardGameCommands() {
+    ScriptRunner::AddCommand("play", Play);
+    ScriptRunner::AddCommand("fire", Fire);
+}
+
+void RemoveCardGameCommands() {
+    ScriptRunner::RemoveCommand("play");
+    ScriptRunner::RemoveCommand("fire");
+}

@@ -1,0 +1,121 @@
+#include "cards/PlayerProfile.h"
+
+#include "app/Globals.h"
+#include "app/TGame.h"
+#include "cards/DialogHelpers.h"
+#include "cards/TGameScreen.h"
+#include "cards/TPlayer.h"
+#include "gfx/TColor.h"
+#include "gfx/TGameImage.h"
+#include "gfx/TShadow.h"
+#include "platform/ByteStream.h"
+#include "platform/FileAccess.h"
+#include "players/ProfileName.h"
+#include "players/TProfile.h"
+#include "ui/GameFonts.h"
+#include "ui/TDialogOK.h"
+#include "ui/TDialogTextInput.h"
+#include "ui/TDialogYesNo.h"
+#include "ui/TTextInput.h"
+
+namespace {
+std::shared_ptr<TShadow> TextShadow() {
+    return TShadow::Create(1, 1, 0.6f);
+}
+
+std::shared_ptr<TColor> White() {
+    return TColor::Create(255, 255, 255, 1.0f);
+}
+
+std::shared_ptr<TGameImage> Paper(const std::string& file) {
+    return TGameImage::Create(Game->ImagePath + file, -1, 0);
+}
+
+// The look of the profile message and question dialogs.
+template <typename Dialog> void DressProfileDialog(Dialog& dialog) {
+    dialog.Shadow = TShadow::Create(3, 3, 0.4f);
+    dialog.DrawHighlight = 0;
+    dialog.Border = 30;
+    dialog.Background = Paper("paper500.PNG");
+    dialog.SetupCaption(nullptr, White(), TextShadow(), BitmapFontNashville);
+    WrapDialogCaption(dialog, dialog.w - 2 * dialog.Border);
+    dialog.MenuPosition();
+    dialog.Start();
+    Game->FixedRateLogic.Init();
+}
+} // namespace
+
+void CreateProfileExtra(TProfile& profile) {
+    if (GameScreen) GameScreen->Player->SaveData.Init(&profile);
+}
+
+void SaveProfileExtra(platform::ByteStream& stream) {
+    if (GameScreen) GameScreen->Player->SaveData.Save(stream);
+}
+
+void LoadProfileExtra(platform::ByteStream& stream) {
+    if (GameScreen) GameScreen->Player->SaveData.Load(stream);
+}
+
+void InstallProfileHooks(TProfile& profile) {
+    profile.SaveUserFunction = SaveProfileExtra;
+    profile.LoadUserFunction = LoadProfileExtra;
+}
+
+std::shared_ptr<TDialogTextInput> NewPlayerPrompt(int withCancel) {
+    Game->FixedRateLogic.Init();
+    auto prompt =
+        TDialogTextInput::Create("Whats your name, pardner", "", 10, Paper("paper400.PNG"), 0, 0, 0, 0);
+    prompt->Gap = 0;
+    prompt->TextInput->CursorOn = 1;
+    prompt->TextInput->MakeCharsFileNameSafe();
+    prompt->MenuCreate(withCancel, 50);
+    prompt->Shadow = TShadow::Create(3, 3, 0.4f);
+    prompt->DrawHighlight = 0;
+    prompt->SetupCaption(nullptr, White(), TextShadow(), BitmapFontNashville);
+    prompt->SetupText(nullptr, White(), TextShadow(), 0, BitmapFontOldTown);
+    prompt->BoxBorderH = 100;
+    prompt->BoxBorderV = -1;
+    prompt->ErrorCheckFunc = CheckPlayerName;
+    prompt->ErrorDialogFunc = [](const std::string& m) { return ProfileMessageDialog(m); };
+    prompt->TextInput->CursorCol = White();
+    Game->FixedRateLogic.Init();
+    return prompt;
+}
+
+int CheckPlayerName(const std::string& text, std::string& message) {
+    if (CheckProfileName(text, message) != 1) return -1;
+    if (platform::FileExists(ProfileFilePath(text))) {
+        message = "A Dustrunner with this name already exists!";
+        return -1;
+    }
+    message = "";
+    return 1;
+}
+
+void CreatePlayerProfile(const std::string& name) {
+    Game->ProfileName = name;
+    Game->CurrentProfile = TProfile::Create(name);
+    InstallProfileHooks(*Game->CurrentProfile);
+    Game->CurrentProfile->Load();
+    Game->IniUpdate(1);
+}
+
+void OpenPlayerProfile(const std::string& name) {
+    Game->ProfileName = name;
+    Game->CurrentProfile = TProfile::Create(name);
+    InstallProfileHooks(*Game->CurrentProfile);
+    Game->CurrentProfile->Load();
+}
+
+std::shared_ptr<TDialogOK> ProfileMessageDialog(const std::string& message) {
+    auto dialog = TDialogOK::Create(message, nullptr, 0, 0, 0);
+    DressProfileDialog(*dialog);
+    return dialog;
+}
+
+std::shared_ptr<TDialogYesNo> ProfileYesNoDialog(const std::string& message) {
+    auto dialog = TDialogYesNo::Create(message, nullptr, 0, 0, 0, 1);
+    DressProfileDialog(*dialog);
+    return dialog;
+}

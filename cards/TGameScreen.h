@@ -1,0 +1,200 @@
+#pragma once
+
+#include "app/TScreen.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TAnimation;
+class TBullet;
+class TCard;
+class TCardList;
+class TColor;
+class TDialog;
+class TDialogOK;
+class TGameChannel;
+class TGameImage;
+class TGameSound;
+class THand;
+class TOverlayGame;
+class TParticleList;
+class TPile;
+class TPlayer;
+class TSprite;
+
+// The card game screen: one round of the solitaire. Seven columns of five cards, the stock and the pile;
+// the player takes the exposed card of a column that is one higher or lower than the pile card, turns
+// stock cards, fires bullets that become numbered cards, and plays the mini-game of the round's special
+// card. The one instance is GameScreen; the mini-games, the store and the front end reach the player
+// record (Player) and the hint dialog (CreateDialogOK, DialogHints) through it.
+//
+// A round: LevelStart deals (intro "Draw!" of 1 second, cards frozen); play; an open hint, objective or
+// reward dialog or an active mini-game freezes play; NextLevel starts the outro (no clicks; fireworks
+// after a Perfect); NextLevelEnd hands over to the screen that follows a round.
+class TGameScreen : public TScreen {
+public:
+    // The three hints of the card game, shown through CreateDialogOK.
+    static const char* const kWelcomeHint;
+    static const char* const kTriggerHappyHint;
+    static const char* const kBulletHint;
+
+    // Table constants.
+    static constexpr float kStockX = 400 - 53, kStockY = 600 - 78;
+    static constexpr float kPileX = 400 + 53, kPileY = 600 - 78;
+    static constexpr float kEmptyPileTargetX = 452, kEmptyPileTargetY = 521;
+    static constexpr int kColumns = 7;
+    static constexpr int kCardsPerColumn = 5;
+    static constexpr float kColumnX0 = 70, kColumnDX = 109, kColumnY0 = 156, kColumnDY = 31;
+    static constexpr int kMiniGames = 6;
+    // The mini-game of a special card is MiniGames[value - kFirstSpecialValue].
+    static constexpr int kFirstSpecialValue = 13;
+
+    std::shared_ptr<TPlayer> Player;
+    std::shared_ptr<TCardList> Cards;   // the stock
+    std::shared_ptr<TPile> DiscardPile; // the pile
+    int deckIndex = 0;                  // index of the top stock card; -1 when the stock is empty
+    int deckMaxNumber = 52;
+    int handCount = kColumns;
+    std::array<std::shared_ptr<THand>, kColumns> hands{};
+    std::shared_ptr<TAnimation> IntroAnim, OutroAnim;
+    std::shared_ptr<TSprite> Go, Finish;
+    std::shared_ptr<TGameSound> SoundLevelStart, SoundLevelEnd;
+    std::shared_ptr<TGameChannel> ChannelStatus;
+    std::shared_ptr<TGameSound> cardSound, gunShotSound, invalidSound, emptySound, yipeeSound, yahooSound,
+        coinSound, coinsSound;
+    int NoCardsLeft = 0;
+    int triggerHappy = 0;
+    std::shared_ptr<TDialogOK> DialogHints;
+    int shownhints = 0;
+    float mouseHover = 0; // ticks the pointer has rested on the top stock card
+    float hoverx = 0;
+    int startTimer = 0;
+    std::shared_ptr<TDialog> ObjectiveDialog;
+    int shownObjective = 0;
+    int objectiveCash = 0, objectivePerfect = 0, objectiveTriggerHappy = 0;
+    std::shared_ptr<TDialog> BonusDialog, stageCompleteDialog, itemDialog;
+    std::shared_ptr<TSprite> perfectImg;
+    std::shared_ptr<TParticleList> FWParticles;
+    std::shared_ptr<TGameImage> sparki;
+    int no_sparks = 300;
+    std::array<std::shared_ptr<TGameSound>, 6> fireworkSfx{};
+    float timer = 0;
+
+    // The overlays the round drives (see TOverlayGame): the six mini-games by special card value - 13
+    // (0 shooting gallery, 1 target practice, 2 duck shoot, 3 tin can range, 4 shoot out, 5 find the
+    // bandit; an empty slot is no game: its special card simply spins off) and the in-game menu.
+    std::vector<std::shared_ptr<TOverlayGame>> MiniGames;
+    std::shared_ptr<TOverlayGame> InGameMenu;
+
+    // Where play goes from here, set at start-up: the screen that follows a round (told that a round has
+    // just ended), and the title screen, where Escape leads.
+    std::function<std::shared_ptr<TScreen>()> RoundEndDestination;
+    std::shared_ptr<TScreen> TitleScreen;
+    // The stage dialogs: the objective of the stage and the rewards (title, text, coin sound). They
+    // come with the stage screens; without them none opens.
+    static std::function<std::shared_ptr<TDialog>()> ObjectiveDialogFunction;
+    static std::function<std::shared_ptr<TDialog>(const std::string& title, const std::string& text,
+                                                  int coins)>
+        BonusDialogFunction;
+
+    TGameScreen();
+
+    // Screen life.
+    void Load() override;
+    void Start() override;
+    void CoreStart() override;
+    void PostFadeIn() override;
+    int Logic() override;
+    void Draw() override;
+    void Kill() override;
+    int SetEscDestination() override;
+    virtual void StartSound();
+    // The player record is rebuilt from the current profile at every round start.
+    virtual void GameStart();
+    virtual void ClearLists();
+    virtual void ClearCounters();
+    virtual void IntroCheck();
+    // Leaves the game: the profile's play is reset without saving.
+    virtual void Quit();
+    // A started hint dialog with the text.
+    virtual std::shared_ptr<TDialogOK> CreateDialogOK(const std::string& text);
+    virtual void HudDraw();
+    virtual void drawPlayer();
+    virtual void StatusTextDraw();
+    virtual void FWParticleMake(float x, float y, float speed, const std::shared_ptr<TGameImage>& image);
+    virtual void FWParticlesMake(float x, float y, const std::shared_ptr<TGameImage>& image, int n);
+
+    // The rules of a round.
+    virtual void setUpLevelObjectives();
+    virtual void LevelStart();
+    virtual void addCardtoDiscardPileFromDeck(int index);
+    virtual void setDeckPosition();
+    virtual void setDiscardPilePosition();
+    virtual void Deal();
+    virtual void CreateCards();
+    // The top stock card starts the pile; a special card there goes back and the stock is shuffled again
+    // until an ordinary card starts it.
+    virtual void TurnFirstPileCard();
+    // Column cards that start face up: by chance (less likely at higher stages), and with the boots a
+    // quarter of those still face down.
+    virtual void TurnCardsFaceUpByChance();
+    virtual void showLastCard(TCard& card, int n, int count);
+    virtual void moveCard(TCard& card);
+    virtual void ManageControls();
+    virtual void calcBonus();
+    virtual void checkMiniGameCard(const std::shared_ptr<TCard>& card);
+    virtual void returnFromMiniGame();
+    virtual void Undo();
+    virtual void checkObjective();
+    virtual void stageComplete();
+    // Moves the column cards (the only place they are managed); returns how many are left.
+    virtual int ManageHands();
+    virtual void manageFinishLevelButton();
+    virtual void LevelCheck();
+    virtual int NextLevel();
+    virtual void NextLevelManage();
+    virtual void NextLevelEnd();
+
+    // The column offsets of round `round` (1 to 10): the first card of column j lies this much lower.
+    static int RoundOffset(int round, int column);
+    // The bullet has flown high enough: a burst, and a numbered card of its value in its place, on its way
+    // to the pile.
+    virtual void BulletBecomesCard(TBullet& bullet);
+    // Opens a hint when hints are on and no hint is open; 1 when it opened.
+    virtual int ShowHint(const std::string& text);
+    // The knife: once per round the top pile card goes back where it came from. CanUndo says whether the
+    // pile allows it now (the player may click, two pile cards or more, the top one not a bullet card);
+    // StartUndo sends the card back and ends the run.
+    virtual int CanUndo() const;
+    virtual void StartUndo();
+    // 1 while any mini-game runs.
+    int MiniGameActive() const;
+    // The value of the round's special card (13 to 18).
+    int SpecialValue() const { return specialValue_; }
+    void PlaySound(const std::shared_ptr<TGameSound>& sound) const;
+    // The number of column cards.
+    int HandCardCount() const;
+
+private:
+    // Manages an open dialog; closed ones are killed and dropped (the menu is then managed once without
+    // sound when asked). Returns 1 while the dialog stays open and holds the tick.
+    template <typename Dialog> int HoldingDialog(std::shared_ptr<Dialog>& dialog, bool menuAfter);
+    // The play steps of a tick (no dialog open, the intro over).
+    void PlayTick();
+    // A rising text (cash won, "Invalid") on the list.
+    void RisingText(TParticleList& list, const std::string& image, float x, float y, float dy, int fadeMs);
+    void PlayRandomFirework();
+    // Sends the spent special card on top of the pile off the table.
+    void SendOffSpecialCard(TCard& card);
+    // A column card has landed on the pile, or a stock card has.
+    void CardLanded(const std::shared_ptr<TCard>& card);
+    int specialValue_ = 0;
+    // The colour of the burst being made (FWParticlesMake); none is white.
+    std::shared_ptr<TColor> burstColour_;
+};
+
+// The card game screen.
+extern std::shared_ptr<TGameScreen> GameScreen;

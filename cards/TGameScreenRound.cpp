@@ -1,0 +1,623 @@
+// The rules of a round of the card game: set-up and deal, play, stock, runs, bullets, the special card and
+// its mini-game, the knife undo, the objectives checked during play and the end of the round.
+#include "app/Globals.h"
+#include "app/Keys.h"
+#include "app/NumericHelpers.h"
+#include "app/TGame.h"
+#include "audio/TChannelArray.h"
+#include "audio/TGameChannel.h"
+#include "cards/PointerHelpers.h"
+#include "cards/TBullet.h"
+#include "cards/TCardList.h"
+#include "cards/TGameScreen.h"
+#include "cards/THand.h"
+#include "cards/TOverlayGame.h"
+#include "cards/TPile.h"
+#include "cards/TPlayer.h"
+#include "gfx/TAnimation.h"
+#include "gfx/TGameFade.h"
+#include "gfx/TGameImage.h"
+#include "gfx/TImageBank.h"
+#include "gfx/TParticleList.h"
+#include "platform/AudioChannel.h"
+#include "ui/TMenu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+// Speeds in pixels per tick and the distance at which a card has arrived.
+constexpr float kColumnCardSpeed = 1 / 0.30f;
+constexpr float kStockCardSpeed = 1 / 1.07f;
+constexpr float kBulletCardSpeed = 1 / 0.92f;
+constexpr float kUndoToColumnSpeed = 1 / 0.35f;
+constexpr float kUndoToStockSpeed = 1 / 1.07f;
+constexpr float kArrival = 4;
+// The special card's spin off the pile.
+constexpr float kSpinOffDegrees = 3;
+constexpr float kSpinOffGravity = 0.035f;
+// A run of this many cards is trigger happy.
+constexpr int kTriggerHappyRun = 5;
+
+const char* const kSuits[] = {"Clubs", "Spades", "Hearts", "Diamonds"};
+
+// Faces of the special cards, by the random pick from stage 2 on (1 to the stage, at most 6).
+struct SpecialKind {
+    const char* image;
+    int value;
+};
+constexpr SpecialKind kSpecialKinds[] = {{"cashCard", 13},   {"targetCard", 14}, {"duckShootCard", 15},
+                                         {"banditCard", 18}, {"tinCanCard", 16}, {"dustrunnerCard", 17}};
+
+// Heads the card towards the target at speed; true when it is within the arrival distance.
+bool HeadFor(TCard& card, float tx, float ty, float speed) {
+    float ddx = tx - card.x, ddy = ty - card.y;
+    float len = std::sqrt(ddx * ddx + ddy * ddy);
+    if (len > 0) {
+        card.dx = ddx / len * speed;
+        card.dy = ddy / len * speed;
+    }
+    return WithinDistance(card.x, card.y, tx, ty, kArrival) != 0;
+}
+
+void StopCard(TCard& card) {
+    card.SetScaleXY(1, 1);
+    card.dx = card.dy = 0;
+    card.moveCard = TCard::Resting;
+}
+
+void RecordRun(TPlayer& p) {
+    if (p.runTotal > p.bestRunTotal) p.bestRunTotal = p.runTotal;
+    p.runTotal = 0;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Set-up
+
+void TGameScreen::setUpLevelObjectives() {
+    objectiveCash = objectivePerfect = objectiveTriggerHappy = 0;
+    switch (Player->Level) {
+    case 1:
+        objectiveCash = 4000;
+        break;
+    case 2:
+        objectiveTriggerHappy = 8;
+        break;
+    case 3:
+        objectiveCash = 6000;
+        break;
+    case 4:
+    case 7:
+    case 10:
+        objectivePerfect = 1;
+        break;
+    case 5:
+        objectiveTriggerHappy = 12;
+        break;
+    case 6:
+        objectiveCash = 8000;
+        break;
+    case 8:
+        objectiveTriggerHappy = 15;
+        break;
+    case 9:
+        objectiveCash = 10000;
+        break;
+    default:
+        objectiveCash = Player->Level * 1000;
+        break;
+    }
+}
+
+int TGameScreen::RoundOffset(int round, int column) {
+    static const int offsets[5][kColumns] = {
+        {0, 0, 0, 0, 0, 0, 0},       {0, 15, 30, 45, 60, 75, 90}, {16, 47, 78, 47, 16, 47, 78},
+        {90, 75, 60, 45, 30, 15, 0}, {8, 31, 54, 77, 54, 31, 8},
+    };
+    if (round < 1 || round > 10 || column < 0 || column >= kColumns) return 0;
+    return offsets[(round - 1) % 5][column];
+}
+
+void TGameScreen::LevelStart() {
+    shownhints = 0;
+    shownObjective = 0;
+    ClearCounters();
+    InvalidParticles->Clear();
+    Player->NewLevelStats();
+    IntroAnim->Start();
+    SparkParticles->Clear();
+    RewardParticles->Clear();
+    DiscardPile->RemoveAllCards();
+    auto stock = Cards->Items();
+    Cards->Clear();
+    for (auto& c : stock)
+        c->Kill();
+
+    NoCardsLeft = 0;
+    triggerHappy = 0;
+    deckIndex = deckMaxNumber;
+    CreateCards();
+    Cards->Shuffle();
+    setDeckPosition();
+    setDiscardPilePosition();
+
+    for (auto& h : hands)
+        h = THand::Create();
+    Deal();
+
+    TurnFirstPileCard();
+    TurnCardsFaceUpByChance();
+    Game->FixedRateLogic.Init();
+}
+
+void TGameScreen::TurnFirstPileCard() {
+    addCardtoDiscardPileFromDeck(deckIndex);
+    deckIndex--;
+    // A special card may not start the pile: it goes back and the stock is shuffled again.
+    for (auto top = DiscardPile->findCurrentDiscardCard(); top && top->IsSpecial();
+         top = DiscardPile->findCurrentDiscardCard()) {
+        deckIndex--;
+        for (auto& c : DiscardPile->Items()) {
+            Cards->AddLast(c);
+            deckIndex++;
+        }
+        Cards->Shuffle();
+        setDeckPosition();
+        Cards->SetFaceDown(1);
+        DiscardPile->RemoveAllCards();
+        addCardtoDiscardPileFromDeck(deckIndex);
+    }
+}
+
+void TGameScreen::TurnCardsFaceUpByChance() {
+    // Some column cards start face up by chance (fewer at higher stages; none at stage 10).
+    int limit = 2 * Player->Level + 80;
+    for (auto& h : hands)
+        for (auto& c : h->cards->Items())
+            if (RandomInt(0, 100) > limit) c->TurnFaceUpFlag = 1;
+    // The boots turn a quarter of the cards still face down.
+    if (Player->SaveData.Owns(TSaveData::Boots)) {
+        int waiting = 0;
+        for (auto& h : hands)
+            for (auto& c : h->cards->Items())
+                if (c->TurnFaceUpFlag == 0) waiting++;
+        int quarter = static_cast<int>(waiting * 0.25), turned = 0;
+        while (turned < quarter) {
+            for (auto& h : hands) {
+                for (auto& c : h->cards->Items()) {
+                    if (turned >= quarter) break;
+                    if (c->TurnFaceUpFlag == 0 && RandomInt(0, 100) > 80) {
+                        c->TurnFaceUpFlag = 1;
+                        turned++;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void TGameScreen::CreateCards() {
+    auto faces = ImageBank->Find("cards");
+    int index = 0;
+    for (int value = 0; value <= 12; value++)
+        for (const char* suit : kSuits)
+            Cards->AddNew(faces, suit, value, 0, index++, 0, 0, 0);
+    SpecialKind kind = kSpecialKinds[0];
+    if (Player->Level > 1) kind = kSpecialKinds[RandomInt(1, std::min(Player->Level, 6)) - 1];
+    Cards->AddNew(ImageBank->Find(kind.image), "cashCard", kind.value, 0, index, 0, 0, 0);
+    specialValue_ = kind.value;
+}
+
+void TGameScreen::setDeckPosition() {
+    Cards->setDeckPosition(kStockX, kStockY);
+}
+
+void TGameScreen::setDiscardPilePosition() {
+    DiscardPile->setPosition(kPileX, kPileY);
+}
+
+void TGameScreen::Deal() {
+    for (int pass = 0; pass < kCardsPerColumn; pass++) {
+        for (int j = 0; j < kColumns; j++) {
+            auto card = Cards->GetCardAt(deckIndex);
+            if (!card) continue;
+            card->hand = j;
+            hands[j]->AddCard(card);
+            Cards->Remove(card);
+            deckIndex--;
+        }
+    }
+    int round = Player->SaveData.round;
+    for (int j = 0; j < kColumns; j++)
+        hands[j]->SplayVery(kColumnY0 + RoundOffset(round, j), kColumnDY, kColumnX0 + kColumnDX * j);
+}
+
+void TGameScreen::addCardtoDiscardPileFromDeck(int index) {
+    if (index < 0) return;
+    auto card = Cards->GetCardAt(index);
+    if (!card) return;
+    DiscardPile->AddCard(card);
+    Cards->Remove(card);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Play
+
+void TGameScreen::showLastCard(TCard& card, int n, int count) {
+    card.TurnFaceUpStep(n, count);
+}
+
+void TGameScreen::moveCard(TCard& card) {
+    if (card.moveCard == TCard::TurnedFromStock)
+        card.StockFlipStep();
+    else if (card.moveCard == TCard::ToPile)
+        card.SpinStep();
+}
+
+void TGameScreen::ManageControls() {
+    auto& player = *Player;
+    if (deckIndex <= 0) {
+        NoCardsLeft = 1;
+        mouseHover = 0;
+    }
+
+    // The stock: hovering and turning its top card, and the cards on their way to the pile.
+    for (auto& card : Cards->Items()) {
+        moveCard(*card);
+        auto top = Cards->GetCardAt(deckIndex);
+        if (top && card->moveCard == TCard::Resting && player.canClick) {
+            if (PointerOn(*top)) {
+                startTimer = 1;
+                hoverx = top->x - top->w / 2.0f;
+                top->GlowMode = 3;
+                if (TakeLeftClick()) {
+                    mouseHover = 0;
+                    startTimer = 0;
+                    PlaySound(cardSound);
+                    PlaySound(emptySound);
+                    top->moveCard = TCard::TurnedFromStock;
+                    top->SetGlow(0, 0, 1, 0, 1);
+                    player.canClick = 0;
+                    RecordRun(player);
+                }
+            } else {
+                mouseHover = 0;
+                startTimer = 0;
+                top->GlowMode = 2;
+                top->GlowSpeed = 0.01f;
+            }
+        }
+        if (card->moveCard == TCard::TurnedFromStock || card->moveCard == TCard::ToPile) {
+            auto pileTop = DiscardPile->findCurrentDiscardCard();
+            float tx = pileTop ? pileTop->x : kEmptyPileTargetX,
+                  ty = pileTop ? pileTop->y : kEmptyPileTargetY;
+            float speed = card->moveCard == TCard::TurnedFromStock ? kStockCardSpeed : kBulletCardSpeed;
+            if (HeadFor(*card, tx, ty, speed)) {
+                PlaySound(cardSound);
+                // The card on its way is the top of the stock.
+                DiscardPile->AddCard(card);
+                Cards->Remove(card);
+                deckIndex--;
+                CardLanded(card);
+            }
+        }
+    }
+
+    // The columns: the cards on their way to the pile, and taking an exposed card.
+    auto pileCard = DiscardPile->findCurrentDiscardCard();
+    for (auto& hand : hands) {
+        auto cards = hand->cards->Items();
+        int count = static_cast<int>(cards.size());
+        for (int n = 0; n < count; n++) {
+            auto& card = cards[n];
+            if (card->moveCard == TCard::ToPile) {
+                card->GlowMode = 0;
+                card->Glow = 0;
+                if (HeadFor(*card, DiscardPile->x, DiscardPile->y, kColumnCardSpeed)) {
+                    PlaySound(cardSound);
+                    DiscardPile->AddCard(card);
+                    hand->RemoveCard(card);
+                    CardLanded(card);
+                }
+            }
+            if (n == count - 1 && card->moveCard == TCard::Resting && player.canClick && pileCard) {
+                float textY = std::trunc(card->y + card->h / 4.0f - 32.5f);
+                if (!PointerOn(*card)) {
+                    card->GlowMode = 2;
+                    card->GlowSpeed = 0.01f;
+                } else if (IsPlayable(*card, *pileCard)) {
+                    card->GlowMode = 3;
+                    if (TakeLeftClick()) {
+                        PlaySound(cardSound);
+                        PlaySound(gunShotSound);
+                        card->moveCard = TCard::ToPile;
+                        if (count == 1) {
+                            RisingText(*RewardParticles, "10dollars", card->x, textY, -0.2f, 1250);
+                            player.RoundScore += 10;
+                            PlaySound(coinsSound);
+                        } else {
+                            RisingText(*RewardParticles, "5dollars", card->x, textY, -0.2f, 1250);
+                            player.RoundScore += 5;
+                        }
+                        player.canClick = 0;
+                        player.runTotal++;
+                        if (player.runTotal == kTriggerHappyRun) {
+                            PlaySound(yahooSound);
+                            RisingText(*SparkParticles, "triggerHappyText", 400, 300, -0.25f, 2500);
+                            if (player.SaveData.triggerHappyHint == 0 && ShowHint(kTriggerHappyHint))
+                                player.SaveData.triggerHappyHint = 1;
+                        }
+                        calcBonus();
+                    }
+                } else {
+                    card->GlowMode = 2;
+                    card->GlowSpeed = 0.01f;
+                    if (TakeLeftClick()) {
+                        player.noOfMisfiresRound++;
+                        RisingText(*InvalidParticles, "Invalid", card->x, textY, -0.2f, 750);
+                        PlaySound(invalidSound);
+                    }
+                }
+            }
+            showLastCard(*card, n, count);
+        }
+    }
+    Undo();
+}
+
+void TGameScreen::CardLanded(const std::shared_ptr<TCard>& card) {
+    StopCard(*card);
+    // A special card keeps the clicks until it has left the pile again, so that nothing lands on it
+    // while its mini-game starts.
+    Player->canClick = card->IsSpecial() ? 0 : 1;
+    checkMiniGameCard(card);
+}
+
+void TGameScreen::RisingText(TParticleList& list, const std::string& image, float x, float y, float dy,
+                             int fadeMs) {
+    list.AddNew(x, y, ImageBank->Find(image), 0, dy, 0, static_cast<float>(fadeMs), 0, 0, 0, 1, 0, 0, 0);
+}
+
+void TGameScreen::calcBonus() {
+    triggerHappy = Player->runTotal >= kTriggerHappyRun ? 1 : 0;
+    if (!triggerHappy) return;
+    Player->bonus += 0.1f;
+    Player->RoundScore += 10;
+    // The trigger bullet drifts in from the right edge.
+    SparkParticles->AddNew(static_cast<float>(ScreenWidth), 46, ImageBank->Find("triggerBullet"), -5, 0, 0, 0,
+                           0, 0, 0, 1, 0, 3000, 0);
+    PlaySound(coinSound);
+    triggerHappy = 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Bullets
+
+void TGameScreen::BulletBecomesCard(TBullet& bullet) {
+    FWParticlesMake(bullet.x, bullet.y, sparki, no_sparks);
+    PlayRandomFirework();
+    deckIndex++;
+    auto card =
+        Cards->AddNew(ImageBank->Find("bulletcard"), "bulletCard", bullet.value, 13, deckIndex, 1, 0, 0);
+    card->SetPosition(bullet.x, bullet.y);
+    card->isFaceDown = 0;
+    card->moveCard = TCard::ToPile;
+    card->Alpha = 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The special card and its mini-game
+
+void TGameScreen::checkMiniGameCard(const std::shared_ptr<TCard>& card) {
+    if (!card || !card->IsSpecial()) return;
+    int slot = card->value - kFirstSpecialValue;
+    auto game = slot >= 0 && slot < kMiniGames ? MiniGames[slot] : nullptr;
+    if (game)
+        game->Show(1);
+    else
+        SendOffSpecialCard(*card); // no game of that kind: the card simply spins off
+}
+
+void TGameScreen::SendOffSpecialCard(TCard& card) {
+    card.dx = 1;
+    card.dy = -3;
+    card.rotating = 1;
+}
+
+void TGameScreen::returnFromMiniGame() {
+    static const int order[] = {0, 2, 4, 5, 3, 1};
+    auto top = DiscardPile->findCurrentDiscardCard();
+    for (int slot : order) {
+        auto& game = MiniGames[slot];
+        if (!game || !game->finish) continue;
+        Player->RoundScore += game->score;
+        game->finish = 0;
+        if (top && top->IsSpecial()) SendOffSpecialCard(*top);
+    }
+    if (!top || !top->rotating) return;
+    Player->canClick = 0;
+    top->RotationSpeed = kSpinOffDegrees;
+    top->RotationCounter = 1;
+    top->dy += kSpinOffGravity * LogicDelta;
+    if (top->y > ScreenHeight + top->h) {
+        top->rotating = 0;
+        top->RotationSpeed = 0;
+        top->RotationCounter = 0;
+        top->dy = 0;
+        DiscardPile->Remove(top);
+        // Clicks come back unless the round is already over.
+        if (!OutroAnim->Active) Player->canClick = 1;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The knife
+
+int TGameScreen::CanUndo() const {
+    if (!Player->canClick || DiscardPile->getNumberOfCardsOnPile() <= 1) return 0;
+    auto top = DiscardPile->findCurrentDiscardCard();
+    return top && !top->IsBulletCard() && top->moveCard == TCard::Resting && !top->rotating ? 1 : 0;
+}
+
+void TGameScreen::StartUndo() {
+    auto top = DiscardPile->findCurrentDiscardCard();
+    if (!top) return;
+    top->moveCard = TCard::Undoing;
+    RecordRun(*Player);
+}
+
+void TGameScreen::Undo() {
+    auto card = DiscardPile->findCurrentDiscardCard();
+    if (!card || card->moveCard != TCard::Undoing) return;
+    Player->canClick = 0;
+    float tx, ty, speed;
+    bool toStock = card->hand < 0;
+    if (toStock) {
+        speed = kUndoToStockSpeed;
+        card->GlowMode = 0;
+        card->Glow = 0;
+        card->FlipBackStep();
+        auto top = Cards->GetCardAt(deckIndex);
+        if (top) {
+            tx = deckIndex < 5 ? top->x + 5 : top->x;
+            ty = top->y;
+        } else {
+            // An empty stock: the card rests where the stock lays its first card.
+            tx = Cards->SlotX(0);
+            ty = Cards->deckY;
+        }
+    } else {
+        speed = kUndoToColumnSpeed;
+        tx = card->handx;
+        ty = card->handy;
+    }
+    if (!HeadFor(*card, tx, ty, speed)) return;
+    PlaySound(cardSound);
+    DiscardPile->Remove(card);
+    if (toStock) {
+        Cards->AddCard(card);
+        card->isFaceDown = 1;
+        deckIndex++;
+        NoCardsLeft = 0;
+    } else {
+        hands[card->hand]->AddCard(card);
+    }
+    card->SetPosition(tx, ty);
+    StopCard(*card);
+    Player->canClick = 1;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Objectives and the end of the round
+
+int TGameScreen::HandCardCount() const {
+    int n = 0;
+    for (auto& h : hands)
+        if (h) n += h->countCardsinHand();
+    return n;
+}
+
+void TGameScreen::checkObjective() {
+    if (Player->Level != Player->Unlocked) return;
+    for (auto& c : Cards->Items())
+        if (c->moveCard != TCard::Resting) return;
+    for (auto& h : hands)
+        for (auto& c : h->cards->Items())
+            if (c->moveCard != TCard::Resting) return;
+    if (objectivePerfect == 1 && HandCardCount() == 0) stageComplete();
+    if (objectiveTriggerHappy > 0 && Player->runTotal >= objectiveTriggerHappy) stageComplete();
+}
+
+void TGameScreen::stageComplete() {
+    auto& player = *Player;
+    auto& save = player.SaveData;
+    auto reward = [](const std::string& title, const std::string& text, int coins) {
+        return BonusDialogFunction ? BonusDialogFunction(title, text, coins) : nullptr;
+    };
+    stageCompleteDialog = reward("Stage Complete!", "Extra $500", 1);
+    player.Score += 500;
+    player.Unlocked++;
+    if (player.Unlocked <= save.noOfShopItems) {
+        itemDialog = reward("Well Done", "Shop Item Unlocked!", 0);
+        save.shopItemLocked[player.Unlocked - 1] = 0;
+    }
+    if (save.Owns(TSaveData::Gloves)) {
+        BonusDialog = reward("Stage Complete Bonus", "Gloves Bonus - Extra $1000", 1);
+        player.Score += 1000;
+    }
+}
+
+int TGameScreen::ManageHands() {
+    int n = 0;
+    for (auto& h : hands) {
+        if (!h) continue;
+        h->Manage();
+        n += h->countCardsinHand();
+    }
+    return n;
+}
+
+void TGameScreen::manageFinishLevelButton() {
+    if (!NoCardsLeft || deckIndex != -1 || !Player->canClick || !Menu) return;
+    Menu->Manage();
+    if (Menu->Clicked("FinishLevelButton")) {
+        RecordRun(*Player);
+        NextLevel();
+    }
+}
+
+void TGameScreen::LevelCheck() {
+    if (Game->GameFade->Active || MiniGameActive()) return;
+    if (ManageHands() == 0) {
+        Finish = perfectImg;
+        if (Player->noOfPefects == 0) {
+            Player->RoundScore += 500;
+            RisingText(*RewardParticles, "500dollars", 400, 400, -0.2f, 2500);
+        }
+        Player->noOfPefects = 1;
+        NextLevel();
+    }
+    NextLevelManage();
+}
+
+int TGameScreen::NextLevel() {
+    if (IntroAnim->Active || OutroAnim->Active) return 0;
+    if (ObjectiveDialog || stageCompleteDialog || BonusDialog) return 0;
+    OutroAnim->Finished = 0;
+    OutroAnim->Start();
+    Player->canClick = 0;
+    if (yipeeSound && Game->Channels)
+        ChannelStatus = Game->Channels->PlayGameSound(yipeeSound, nullptr, 1, 0);
+    return 1;
+}
+
+void TGameScreen::NextLevelManage() {
+    if (!OutroAnim->Active) return;
+    int sparks = static_cast<int>(FWParticles->Count());
+    if (Player->noOfPefects > 0) {
+        OutroAnim->Manage();
+        if (!OutroAnim->Finished) {
+            timer += LogicDelta;
+            if (timer > RandomInt(20, 200) && sparks < 1200) {
+                timer = 0;
+                FWParticlesMake(static_cast<float>(RandomInt(200, 600)),
+                                static_cast<float>(RandomInt(100, 400)), sparki, no_sparks);
+                PlayRandomFirework();
+            }
+        }
+    }
+    OutroAnim->Manage();
+    if (OutroAnim->Finished && FWParticles->Count() == 0) NextLevelEnd();
+}
+
+void TGameScreen::NextLevelEnd() {
+    Player->UpdateTotals();
+    FlushKeysAndMouse();
+    Game->GameFade->Init(static_cast<float>(DefaultFadeLength), 1, Game->MusicChannel, 0, 0);
+    Game->GameFade->Channel2 = ChannelStatus;
+    // Without a screen to follow the round, the next round starts.
+    Game->DestinationTScreen = RoundEndDestination ? RoundEndDestination() : shared_from_this();
+    Game->MusicStop();
+}

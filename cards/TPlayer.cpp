@@ -1,0 +1,250 @@
+#include "cards/TPlayer.h"
+
+#include "app/Globals.h"
+#include "app/NumericHelpers.h"
+#include "app/TGame.h"
+#include "app/TextHelpers.h"
+#include "cards/PointerHelpers.h"
+#include "cards/TBulletList.h"
+#include "cards/TGameScreen.h"
+#include "cards/TInventory.h"
+#include "gfx/TAnimation.h"
+#include "gfx/TImageBank.h"
+#include "gfx/TSprite.h"
+#include "platform/Platform.h"
+#include "players/TProfile.h"
+#include "ui/GameFonts.h"
+#include "ui/TBitmapFont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+std::function<std::shared_ptr<TInventory>(TPlayer&)> TPlayer::CreateItemsFunction;
+
+namespace {
+// Where a fired bullet starts to fade, and where it becomes a card.
+constexpr float kBulletFadeLine = 300 + 234;
+constexpr float kBulletCardLine = 300 - 156;
+
+void DrawHudText(const std::string& text, float x, float y, int alignment) {
+    if (BitmapFontOldTown) BitmapFontOldTown->DrawAlignedWithShadow(text, x, y, alignment, 0, 0);
+}
+
+void DrawPlate(const std::shared_ptr<TSprite>& plate, float x, float y) {
+    if (!plate) return;
+    plate->SetPosition(x, y);
+    plate->Draw();
+}
+
+std::string Padded(int value, int width) {
+    return PadZeros(std::to_string(value), width);
+}
+} // namespace
+
+int CashWithBonus(int cash, float bonus) {
+    long tenths = std::lround(static_cast<double>(bonus) * 10.0);
+    return static_cast<int>(static_cast<long long>(cash) * tenths / 10);
+}
+
+TPlayer::TPlayer()
+    : sign(std::make_shared<TSprite>()), sign1(std::make_shared<TSprite>()),
+      sign2(std::make_shared<TSprite>()), bulletList(std::make_shared<TBulletList>()) {}
+
+void TPlayer::InitStats() {
+    Name = "";
+    Level = 1;
+    Unlocked = 1;
+    Score = 0;
+    RoundScore = 0;
+    TotalKills = 0;
+    Target = 10;
+    TotalTimeTaken = 0;
+    runTotal = 0;
+    bonus = 1.0f;
+}
+
+void TPlayer::Load() {
+    sign->SetImage(ImageBank->Find("sign"));
+    sign1->SetImage(ImageBank->Find("sign225"));
+    sign2->SetImage(ImageBank->Find("sign"));
+    createItems();
+}
+
+void TPlayer::createItems() {
+    Items = CreateItemsFunction ? CreateItemsFunction(*this) : nullptr;
+}
+
+int TPlayer::ReadProfile(TProfile* profile, int load) {
+    if (!profile) return 0;
+    if (load) profile->Load();
+    // A stage outside the game (a damaged file) would have no table to play on.
+    int stages = Game ? Game->MaxLevels : 10;
+    Name = profile->Name;
+    Level = std::clamp(profile->CurrentLevel, 1, stages);
+    Score = profile->Score;
+    TotalKills = profile->Kills;
+    TotalTimeTaken = static_cast<int>(profile->TimeTaken);
+    Unlocked = std::clamp(profile->LockedLevel - 1, 1, stages + 1);
+    return 1;
+}
+
+int TPlayer::WriteProfile(TProfile* profile) {
+    if (!profile) return 0;
+    profile->Name = Name;
+    profile->CurrentLevel = Level;
+    profile->Score = Score;
+    profile->Kills = TotalKills;
+    profile->TimeTaken = TotalTimeTaken;
+    profile->LockedLevel = Unlocked + 1;
+    profile->Save();
+    return 1;
+}
+
+void TPlayer::NewLevelStats() {
+    canClick = 1;
+    Kills = 0;
+    RoundScore = 0;
+    TimeTaken = 0;
+    Target = 10 * Level;
+    runTotal = 0;
+    bonus = SaveData.Owns(TSaveData::Hat) ? 1.2f : 1.0f;
+    if (SaveData.round == 1) SaveData.StageStartScore = 0;
+    bulletList->Kill();
+    createBullets();
+    noOfBulletsFiredRound = 0;
+    noOfPefects = 0;
+    noOfMisfiresRound = 0;
+}
+
+void TPlayer::createBullets() {
+    noOfRoundBullets = SaveData.noOfBullets;
+    auto image = ImageBank->Find("bullet");
+    for (int i = 0; i <= noOfRoundBullets; i++)
+        bulletList->AddNew(image, static_cast<float>(ScreenWidth - 195 + 23 * i),
+                           static_cast<float>(ScreenHeight - 40), RandomInt(1, 8));
+}
+
+void TPlayer::manageBullets() {
+    bulletList->ForEach([this](const std::shared_ptr<TBullet>& b) {
+        b->Manage();
+        if (b->dy == 0 && PointerOn(*b)) {
+            b->GlowMode = 3;
+            b->SetScaleXY(1.1f, 1.1f);
+            if (canClick && TakeLeftClick()) {
+                if (GameScreen && SaveData.bulletCardHint == 0 &&
+                    GameScreen->ShowHint(TGameScreen::kBulletHint))
+                    SaveData.bulletCardHint = 1;
+                b->SetScaleXY(1.0f, 1.0f);
+                canClick = 0;
+                noOfBulletsFiredRound++;
+                b->dy = -5;
+                noOfRoundBullets--;
+                if (GameScreen) GameScreen->PlaySound(GameScreen->gunShotSound);
+            }
+        } else {
+            b->GlowMode = 2;
+            b->GlowSpeed = 0.01f;
+            if (b->dy == 0) b->SetScaleXY(1.0f, 1.0f);
+        }
+        if (b->y < kBulletFadeLine) b->Alpha = std::fmax(0.0f, b->Alpha - 0.013f * LogicDelta);
+        if (b->y < kBulletCardLine) {
+            if (GameScreen) GameScreen->BulletBecomesCard(*b);
+            b->Kill();
+        }
+    });
+}
+
+void TPlayer::drawBullets() {
+    bulletList->Draw();
+}
+
+void TPlayer::drawInventory() {
+    if (Items) Items->Draw();
+}
+
+void TPlayer::manageInventory() {
+    if (Items) Items->Manage();
+}
+
+void TPlayer::UpdateTotals() {
+    TotalTimeTaken = static_cast<int>(TotalTimeTaken + TimeTaken);
+    TotalKills += Kills;
+}
+
+void TPlayer::ScoreDraw(float x, float y) {
+    DrawPlate(sign, x + 78, y + 40);
+    DrawHudText("Round Cash", x + 31, y + 15, 0);
+    DrawHudText("$" + Padded(RoundScore, 6), x + 42, y + 40, 0);
+}
+
+void TPlayer::TotalScoreDraw(float x, float y) {
+    DrawPlate(sign, x + 78, y + 40);
+    DrawHudText("Total Cash", x + 34, y + 15, 0);
+    DrawHudText("$" + Padded(Score, 6), x + 42, y + 39, 0);
+}
+
+void TPlayer::KillsDraw(float, float) {}
+
+void TPlayer::RunDraw(float x, float y) {
+    auto& d = platform::Services().display();
+    DrawPlate(sign1, x - 90, y + 40);
+    if (runTotal < 5) {
+        DrawHudText("Current Run: " + Padded(runTotal, 2), x - 152, y + 16, 0);
+    } else {
+        d.SetColor(255, 255, 0);
+        DrawHudText("TRIGGER HAPPY: " + Padded(runTotal, 2), x - 171, y + 16, 0);
+        d.SetColor(255, 255, 255);
+    }
+    DrawHudText("Best Run: " + Padded(bestRunTotal, 2), x - 137, y + 41, 0);
+}
+
+void TPlayer::DrawBonus(float x, float y) {
+    DrawPlate(sign2, x - 74, y + 40);
+    DrawHudText("Round: " + std::to_string(SaveData.round) + " of " + "10", x - 73, y + 14, 1);
+    char text[32];
+    std::snprintf(text, sizeof text, "Bonus: %.1fx", static_cast<double>(bonus));
+    DrawHudText(text, x - 120, y + 39, 0);
+}
+
+void TPlayer::Die() {
+    ProfileGameOver(Game ? Game->CurrentProfile.get() : nullptr, 0);
+}
+
+int TPlayer::ProfileGameOver(TProfile* profile, int save) {
+    if (!profile) return 0;
+    profile->Score = 0;
+    profile->CurrentLevel = 1;
+    profile->Kills = 0;
+    profile->TimeTaken = 0;
+    if (save) profile->Save();
+    return 1;
+}
+
+int TPlayer::Manage() {
+    bool outro = GameScreen && GameScreen->OutroAnim && GameScreen->OutroAnim->Active;
+    if (!outro) TimeTaken += LogicDelta;
+    return 1;
+}
+
+int TPlayer::RoundSeconds() const {
+    double msPerTick = 1000.0 / (Game ? Game->FixedRateLogic.FramerateDefault : 200);
+    return static_cast<int>(std::floor(TimeTaken * msPerTick / 1000.0));
+}
+
+void TPlayer::SettleRound(int roundScore, float roundBonus) {
+    int seconds = RoundSeconds();
+    int roundCash = CashWithBonus(roundScore, roundBonus);
+    RoundScore = roundCash;
+    Score += RoundScore;
+    SaveData.noOfBullets = noOfRoundBullets;
+    if (bestRunTotal > SaveData.bestTriggerHappy) SaveData.bestTriggerHappy = bestRunTotal;
+    SaveData.bulletsFired += noOfBulletsFiredRound;
+    if (seconds < SaveData.fastestRound) SaveData.fastestRound = seconds;
+    if (roundCash > SaveData.highestRoundCash) SaveData.highestRoundCash = roundCash;
+    SaveData.noOfPerfects += noOfPefects;
+    SaveData.totalTime += seconds;
+    SaveData.roundsPlayed += 1;
+    SaveData.noOfMisfires += noOfMisfiresRound;
+    if (Game && Game->DestinationTScreen != Game->ExitScreen) WriteProfile(Game->CurrentProfile.get());
+}

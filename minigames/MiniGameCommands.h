@@ -1,0 +1,16 @@
+#pragma once
+
+// The mini-games in the script harness.
+//
+// State values under "minigame.": active (the shown game's name, empty when none), score, time (the
+// clock's seconds), bullets, reloading, reloadShown, intro, outro, fading, hint (1 while a hint dialog is
+// open), inPlay, finish, the menu buttons' centres (button.reload.x/y) and the targets with their centres
+// (targets, target.N.x/y).
+//
+// Commands, added while the game's objects exist:
+//   shoot X Y  a click at (X, Y) in the running mini-game, once it is in play (after its fade-in and its
+//              "start" zoom); an open hint dialog is answered with its button first.
+//   shoot      the same, aimed by the game: at the first target inside the window (the window's centre
+//              when there is none), or at the RELOAD button when the gun is empty; waits out a reload.
+void AddMiniGameCommands();
+void RemoveMiniGameCommands();

@@ -1,0 +1,145 @@
+#include "minigames/TGunGame.h"
+
+#include "app/Globals.h"
+#include "app/TGame.h"
+#include "audio/TSoundBank.h"
+#include "cards/TSaveData.h"
+#include "gfx/TAnimation.h"
+#include "gfx/TGameImage.h"
+#include "gfx/TImageBank.h"
+#include "minigames/MiniGameSupport.h"
+#include "minigames/TClock.h"
+#include "platform/Image.h"
+#include "platform/Platform.h"
+#include "ui/TMenu.h"
+#include "ui/TMousePointer.h"
+
+namespace {
+// The window of the scenery, in which a shot can hit.
+constexpr float kWindowLeft = 175, kWindowRight = 625, kWindowTop = 140, kWindowBottom = 453;
+// The row of rounds: round i (from 1) at (kRoundX + kRoundGap i, screen height - kRoundRise).
+constexpr float kRoundX = 312, kRoundGap = 23, kRoundRise = 87;
+// The clock, left of the frame's right edge.
+constexpr float kClockInset = 78, kClockY = 101;
+constexpr float kScoreLeft = 39, kScoreY = 86;
+} // namespace
+
+bool TGunGame::InsideWindow(float x, float y) {
+    return x > kWindowLeft && x < kWindowRight && y > kWindowTop && y < kWindowBottom;
+}
+
+void TGunGame::LoadGame() {
+    bullet = ImageBank->Find("bullet2");
+    gunShotSound = SoundBank->Find("Gunshot");
+    emptySound = SoundBank->Find("emptychamber");
+    coinsSound = SoundBank->Find("coins");
+    cockHammer = SoundBank->Find("cockHammer");
+}
+
+void TGunGame::KillGame() {
+    bullet.reset();
+    gunShotSound.reset();
+    emptySound.reset();
+    coinsSound.reset();
+    cockHammer.reset();
+    clock.reset();
+}
+
+void TGunGame::StartRun() {
+    bullets = kRounds;
+    reloading = 0;
+    time = RunSeconds();
+    clock = TClock::CreateClock(ImageBank->Find("watch"), ScreenWidth - kClockInset, kClockY, time, -1, 0,
+                                WarnSeconds());
+}
+
+int TGunGame::ReloadStepMs() {
+    auto* record = Record();
+    return record ? record->reloadTimer : TSaveData().reloadTimer;
+}
+
+void TGunGame::Play() {
+    clock->manage();
+    if (clock->seconds <= clock->maxtime) EndMiniGame();
+
+    if (bullets == 0) {
+        SetPointer("gunsight");
+        if (!reloading && Menu && Menu->Clicked("reload")) {
+            reloading = 1;
+            reloadTimer = NowMs() + ReloadStepMs();
+        }
+    }
+    if (reloading) {
+        SetPointer("gunsight");
+        int now = NowMs();
+        if (now >= reloadTimer) {
+            bullets++;
+            if (bullets == kRounds) reloading = 0;
+            reloadTimer = now + ReloadStepMs();
+            if (bullets < kRounds) PlayOnPool(cockHammer);
+        }
+    } else if (bullets > 0) {
+        SetPointer("gunsightgreen");
+    }
+
+    SpawnTargets();
+
+    float mx = static_cast<float>(Game->Mouse->x), my = static_cast<float>(Game->Mouse->y);
+    if (Game->Mouse->GetMh(1) && !reloading) {
+        if (bullets > 0) {
+            PlayOnPool(gunShotSound);
+            bullets--;
+            if (InsideWindow(mx, my)) score += ShootTargets(mx, my);
+        } else {
+            PlayOnPool(emptySound);
+        }
+    }
+}
+
+bool TGunGame::ReloadButtonShown() const {
+    return bullets == 0 && !reloading && OutroAnim && !OutroAnim->Active;
+}
+
+void TGunGame::DrawHud(float alpha) {
+    DrawBullets(alpha);
+    if (Menu && ReloadButtonShown()) {
+        Menu->SetAlpha(alpha);
+        Menu->Draw(0, 0);
+    }
+    DrawScore(ScreenWidth / 2.0f - kScoreLeft, kScoreY);
+    if (clock) {
+        clock->Alpha = alpha;
+        clock->Draw();
+    }
+    drawIntroOutro(alpha);
+}
+
+void TGunGame::DrawBullets(float alpha) {
+    if (!bullet || !bullet->image) return;
+    auto& d = platform::Services().display();
+    d.SetAlpha(alpha);
+    for (int i = 1; i <= bullets; i++)
+        bullet->image->Draw(d, kRoundX + kRoundGap * i, ScreenHeight - kRoundRise, 0);
+    d.SetAlpha(1.0f);
+}
+
+bool TGunGame::ScriptAim(int& x, int& y) {
+    if (reloading) return false;
+    if (bullets == 0 && Menu) {
+        if (auto b = Menu->FindButton("reload")) {
+            x = static_cast<int>(b->x + b->w / 2);
+            y = static_cast<int>(b->y + b->h / 2);
+            return true;
+        }
+    }
+    if (!AimAtTarget(x, y)) TMiniGame::ScriptAim(x, y);
+    return true;
+}
+
+void TGunGame::DumpState(StateDump::Entries& e) {
+    TMiniGame::DumpState(e);
+    e.emplace_back("minigame.time", DumpValue(clock ? clock->seconds : time));
+    e.emplace_back("minigame.bullets", DumpValue(bullets));
+    e.emplace_back("minigame.reloading", DumpValue(reloading));
+    e.emplace_back("minigame.reloadShown", DumpValue(ReloadButtonShown() ? 1 : 0));
+}

@@ -1,0 +1,350 @@
+#include "minigames/TMiniGame.h"
+
+#include "app/DrawHelpers.h"
+#include "app/Globals.h"
+#include "app/Keys.h"
+#include "app/TGame.h"
+#include "app/TextHelpers.h"
+#include "audio/TSoundBank.h"
+#include "cards/TGameScreen.h"
+#include "cards/TPlayer.h"
+#include "cards/TSaveData.h"
+#include "gfx/TAnimation.h"
+#include "gfx/TGameImage.h"
+#include "gfx/TImageBank.h"
+#include "gfx/TParticleList.h"
+#include "gfx/TSprite.h"
+#include "minigames/MiniGameSupport.h"
+#include "platform/Image.h"
+#include "platform/Platform.h"
+#include "ui/GameFonts.h"
+#include "ui/TBitmapFont.h"
+#include "ui/TDialogOK.h"
+#include "ui/TMenu.h"
+#include "ui/TMousePointer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace {
+constexpr int kFadeMs = 200;
+constexpr int kIntroMs = 1000;
+constexpr float kDim = 0.5f;
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+
+std::vector<TMiniGame*>& Registry() {
+    static std::vector<TMiniGame*> games;
+    return games;
+}
+int stateProvider = -1;
+
+void AddMiniGameState(StateDump::Entries& e) {
+    TMiniGame* game = TMiniGame::Running();
+    if (!game) {
+        e.emplace_back("minigame.active", "");
+        e.emplace_back("minigame.score", "0");
+        e.emplace_back("minigame.time", "0");
+        e.emplace_back("minigame.bullets", "0");
+        e.emplace_back("minigame.targets", "0");
+        return;
+    }
+    game->DumpState(e);
+}
+} // namespace
+
+std::string ScoreText(int dollars) {
+    return "$" + PadZeros(std::to_string(dollars), 6);
+}
+
+TMiniGame::TMiniGame() {
+    auto& games = Registry();
+    if (games.empty()) stateProvider = StateDump::AddProvider(AddMiniGameState);
+    games.push_back(this);
+}
+
+TMiniGame::~TMiniGame() {
+    auto& games = Registry();
+    std::erase(games, this);
+    if (games.empty() && stateProvider >= 0) {
+        StateDump::RemoveProvider(stateProvider);
+        stateProvider = -1;
+    }
+}
+
+std::vector<TMiniGame*> TMiniGame::All() {
+    return Registry();
+}
+
+TMiniGame* TMiniGame::Running() {
+    for (auto* g : Registry())
+        if (g->Active) return g;
+    return nullptr;
+}
+
+bool TMiniGame::InPlay() const {
+    return Active && FadeOut && !FadeOut->Active && !IntroAnim->Active && !OutroAnim->Active;
+}
+
+void TMiniGame::Load() {
+    const TMiniGameLook look = Look();
+    IntroAnim = TAnimation::Create(kIntroMs, 0, 0, 0);
+    OutroAnim = TAnimation::Create(look.outroMs, 1, 0, 0);
+    Go = TSprite::CreateFromFile("start", 0, 0, 1, -1);
+    FinishSprite = TSprite::CreateFromFile("stop", 0, 0, 1, -1);
+    HeaderLoad(look.header, ScreenWidth / 2.0f, 0);
+    Header->SetShadow(1, 3.0f, 3.0f, 0.4f);
+    Header->y += look.headerDrop;
+    background = TGameImage::Create(Game->ImagePath + look.background, -1, 1);
+    ImageLoad(look.frame, -1);
+    FadeIn = TAnimation::Create(kFadeMs, 0, 0, 0);
+    FadeOut = TAnimation::Create(kFadeMs, 0, 0, 0);
+    Active = 0;
+    ActivateSound = SoundBank->Find("yeehaaa");
+    SoundLevelEnd = SoundBank->Find("alarmclock");
+    Menu = TMenu::Create("buttonMO", "buttonclick", look.menuX, look.menuY, look.menuGap);
+    if (!look.button.empty()) Menu->AddQuick(look.button, "")->SetAutoGlow(0, 1, 1, 0);
+    changeMouse = 0;
+    LoadGame();
+    Header->image->Precache();
+    Image->Precache();
+}
+
+void TMiniGame::Kill() {
+    if (changeMouse && Game && Game->Mouse && ImageBank) SetPointer("pointer");
+    ClearTargets();
+    KillGame();
+    TScreen::Kill();
+    Active = 0;
+    finish = 0;
+    changeMouse = 0;
+    FadeIn.reset();
+    FadeOut.reset();
+    IntroAnim.reset();
+    OutroAnim.reset();
+    Go.reset();
+    FinishSprite.reset();
+    background.reset();
+    ActivateSound.reset();
+    DeactivateSound.reset();
+    SoundLevelEnd.reset();
+}
+
+void TMiniGame::Show(int playSound) {
+    if (!FadeIn) return; // not loaded
+    scaleTimer = 0;
+    scaleButton = 0;
+    ClearTargets();
+    if (PrizeParticles) PrizeParticles->Clear();
+    if (SparkParticles) SparkParticles->Clear();
+    IntroAnim->Clear();
+    OutroAnim->Clear();
+    Active = 1;
+    QuitFlag = 0;
+    score = 0;
+    finish = 0;
+    IntroAnim->Start();
+    StartRun();
+    shownhints = 0;
+    MouseState = Game->Mouse->Active;
+    Game->Mouse->On();
+    if (ActivateSound && playSound) PlayOnPool(ActivateSound);
+    FadeIn->Reset();
+    FlushKeysAndMouse();
+    Game->Mouse->ClearMouseHit();
+}
+
+void TMiniGame::Hide() {
+    if (MouseState == 0) Game->Mouse->Off();
+    if (DeactivateSound) PlayOnPool(DeactivateSound);
+    FadeOut->Reset();
+    FadeOut->Counter = FadeIn->Length[0] - FadeIn->Counter;
+    FadeIn->Active = 0;
+    FlushKeysAndMouse();
+    Game->Mouse->ClearMouseHit();
+    finish = 1;
+}
+
+int TMiniGame::EndMiniGame() {
+    if (OutroAnim->Active || IntroAnim->Active) return 0;
+    OutroAnim->Start();
+    PlayOnPool(SoundLevelEnd);
+    return 1;
+}
+
+void TMiniGame::IntroCheck() {
+    IntroAnim->Manage();
+}
+
+void TMiniGame::OutroCheck() {
+    if (OutroAnim->Manage()) Hide();
+}
+
+void TMiniGame::SetPointer(const std::string& imageName) {
+    Game->Mouse->Image = ImageBank->Find(imageName);
+    Game->Mouse->CalcSize();
+}
+
+TSaveData* TMiniGame::Record() {
+    return GameScreen && GameScreen->Player ? &GameScreen->Player->SaveData : nullptr;
+}
+
+bool TMiniGame::ManageHint() {
+    if (!GameScreen) return false;
+    auto* record = Record();
+    if (record && record->showHints == 1 && shownhints == 0) {
+        GameScreen->DialogHints = GameScreen->CreateDialogOK(HintText());
+        shownhints = 1;
+    }
+    auto& hint = GameScreen->DialogHints;
+    if (!hint) return false;
+    // A dialog that has closed is released, whether it reported its result or was closed outright.
+    if (hint->Manage() != 0 || !hint->Active) {
+        hint->Kill();
+        hint.reset();
+        if (Menu) Menu->ManageNoSound();
+        return false;
+    }
+    return true;
+}
+
+int TMiniGame::Logic() {
+    if (!FadeIn) return 1; // not loaded
+    if (Active) {
+        changeMouse = 1;
+        FadeIn->Manage();
+        if (FadeOut->Manage()) {
+            Active = 0;
+            if (QuitFlag && GameScreen) GameScreen->Quit();
+            return 0;
+        }
+        if (!FadeOut->Active && MenuLive() && Menu) Menu->Manage();
+    }
+    if (!Active && changeMouse == 1) {
+        SetPointer("pointer");
+        changeMouse = 0;
+    }
+    if (FadeOut->Active) return 0;
+    if (!Active) return 1;
+    if (ManageHint()) return 0;
+    if (!IntroAnim->Active && !OutroAnim->Active) Play();
+    Animate();
+    return 1;
+}
+
+void TMiniGame::Animate() {
+    IntroCheck();
+    OutroCheck();
+    if (SparkParticles) SparkParticles->Move();
+    if (PrizeParticles) PrizeParticles->Move();
+}
+
+void TMiniGame::DrawScene(float alpha) {
+    if (background && background->image) {
+        auto& d = platform::Services().display();
+        d.SetAlpha(alpha);
+        background->image->Draw(d, ScreenWidth / 2.0f, ScreenHeight / 2.0f + 7, 0);
+    }
+    DrawTargets(alpha);
+}
+
+void TMiniGame::Draw() {
+    if (!Active || !FadeIn) return;
+    auto& d = platform::Services().display();
+    d.SetBlend(platform::Blend::Alpha);
+    float dim = kDim;
+    if (FadeIn->Active)
+        dim = FadeIn->GetRatioInvSine() * kDim;
+    else if (FadeOut->Active)
+        dim = FadeOut->GetRatioSine() * kDim;
+    DrawBlackScreen(dim);
+
+    float a = 1.0f;
+    if (FadeOut->Active)
+        a = FadeOut->GetRatio();
+    else if (FadeIn->Active)
+        a = FadeIn->GetRatioInv();
+    if (a != 1.0f) TextAlpha = a;
+
+    DrawScene(a);
+    if (Image && Image->image) {
+        d.SetAlpha(a);
+        Image->image->Draw(d, (ScreenWidth - Image->w) / 2.0f, (ScreenHeight - Image->h) / 2.0f, 0);
+    }
+    if (SparkParticles) SparkParticles->Draw();
+    if (PrizeParticles) PrizeParticles->Draw();
+    if (Header) {
+        Header->Alpha = a;
+        Header->Draw();
+    }
+    DrawHud(a);
+
+    if (a != 1.0f) {
+        d.SetAlpha(1.0f);
+        TextAlpha = 1.0f;
+    }
+}
+
+void TMiniGame::DrawHud(float alpha) {
+    drawIntroOutro(alpha);
+}
+
+void TMiniGame::drawIntroOutro(float alpha) {
+    auto& d = platform::Services().display();
+    if (OutroAnim->Active) {
+        SetPointer("gunsight");
+        float r = OutroAnim->GetRatio();
+        FinishSprite->ScaleX = 1 + 2 * r;
+        FinishSprite->ScaleY =
+            r > 0.5f ? static_cast<float>(1 + 5 * (1 - std::cos((r - 0.5) * 2 * 90 * kDegToRad))) : 1.0f;
+        d.SetBlend(platform::Blend::Alpha);
+        FinishSprite->Alpha = alpha;
+        FinishSprite->Draw();
+    }
+    if (IntroAnim->Active) {
+        float r = IntroAnim->GetRatio();
+        Go->ScaleX = Go->ScaleY = 1 + 2 * r;
+        Go->Alpha = std::min(1.0f, 1.5f * r);
+        Go->Draw();
+        d.SetAlpha(1.0f);
+    }
+}
+
+void TMiniGame::DrawScore(float x, float y) {
+    if (BitmapFontOldTown) BitmapFontOldTown->DrawAlignedWithShadow(ScoreText(score), x, y, 0, 0, 0);
+}
+
+bool TMiniGame::ScriptAim(int& x, int& y) {
+    x = ScreenWidth / 2;
+    y = ScreenHeight / 2;
+    return true;
+}
+
+void TMiniGame::DumpPositions(StateDump::Entries& e, const std::vector<std::pair<float, float>>& points) {
+    e.emplace_back("minigame.targets", DumpValue(static_cast<int>(points.size())));
+    for (size_t i = 0; i < points.size(); i++) {
+        std::string key = "minigame.target." + std::to_string(i);
+        e.emplace_back(key + ".x", DumpValue(static_cast<int>(std::lround(points[i].first))));
+        e.emplace_back(key + ".y", DumpValue(static_cast<int>(std::lround(points[i].second))));
+    }
+}
+
+void TMiniGame::DumpState(StateDump::Entries& e) {
+    e.emplace_back("minigame.active", GameName());
+    e.emplace_back("minigame.score", DumpValue(score));
+    e.emplace_back("minigame.finish", DumpValue(finish));
+    e.emplace_back("minigame.intro", DumpValue(IntroAnim ? IntroAnim->Active : 0));
+    e.emplace_back("minigame.outro", DumpValue(OutroAnim ? OutroAnim->Active : 0));
+    e.emplace_back("minigame.fading", DumpValue(FadeOut && FadeOut->Active ? 1 : 0));
+    e.emplace_back("minigame.hint", DumpValue(GameScreen && GameScreen->DialogHints ? 1 : 0));
+    e.emplace_back("minigame.inPlay", DumpValue(InPlay() ? 1 : 0));
+    if (Menu) {
+        Menu->ForEach([&](const std::shared_ptr<TButton>& b) {
+            std::string key = b->name;
+            std::transform(key.begin(), key.end(), key.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            e.emplace_back("minigame.button." + key + ".x", DumpValue(static_cast<int>(b->x + b->w / 2)));
+            e.emplace_back("minigame.button." + key + ".y", DumpValue(static_cast<int>(b->y + b->h / 2)));
+        });
+    }
+}

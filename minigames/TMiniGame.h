@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/StateDump.h"
+#include "cards/TOverlayGame.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TAnimation;
+class TDialog;
+class TGameImage;
+class TGameSound;
+class TSaveData;
+
+// What one mini-game takes from the data folder for its frame.
+struct TMiniGameLook {
+    std::string header;     // title picture at the top, from the image folder
+    float headerDrop = 59;  // pixels the title moves down from the top edge
+    std::string background; // scenery behind the window, from the image folder
+    std::string frame = "miniGameBG.png";
+    int outroMs = 1500; // the result picture's squash at the end
+    float menuX = 304, menuY = 486;
+    int menuGap = 8;
+    std::string button; // the one menu button ("reload", "shoot"); none when empty
+};
+
+// The frame every mini-game shares. A mini-game is a screen object that is never made current: the card
+// game shows it over the dimmed table with Show, runs its Logic every tick and its Draw every frame, and
+// when a run has ended (finish 1) takes its score in whole dollars.
+//
+// A run: Show (200 ms fade-in, the hint dialog when hints are on, the 1000 ms "start" zoom), play,
+// EndMiniGame (the end sound and the "stop" squash), Hide at the end of the squash (finish = 1, 200 ms
+// fade-out), inactive. A game fills in its play (Play), its scenery (DrawScene) and its head-up display
+// (DrawHud); the rest is here.
+class TMiniGame : public TOverlayGame {
+public:
+    TMiniGame();
+    ~TMiniGame() override;
+
+    int MouseState = 0;
+    std::shared_ptr<TGameSound> ActivateSound;
+    std::shared_ptr<TGameSound> DeactivateSound;
+    std::shared_ptr<TAnimation> FadeIn, FadeOut;
+    int QuitFlag = 0;
+    std::shared_ptr<TGameImage> background;
+    std::shared_ptr<TAnimation> IntroAnim, OutroAnim;
+    std::shared_ptr<TSprite> Go, FinishSprite;
+    std::shared_ptr<TGameSound> SoundLevelEnd;
+    int shownhints = 0;
+    int changeMouse = 0;
+    int time = 30;
+    float scaleTimer = 0;
+    int scaleButton = 0;
+
+    // Loads the frame, then the game's own pictures and sounds (LoadGame). The card game loads its
+    // mini-games with each round and releases them with it (Kill).
+    void Load() override;
+    // Releases what Load loaded; a released game is inactive and stays so until loaded again.
+    void Kill() override;
+    // One tick: 0 when the tick was taken (fading out, a hint dialog open), 1 otherwise.
+    int Logic() override;
+    // Nothing while inactive.
+    void Draw() override;
+
+    // Starts a run; playSound 1 plays ActivateSound.
+    void Show(int playSound) override;
+    // Ends the run: finish = 1 and the fade-out starts from where the fade-in stands.
+    virtual void Hide();
+    // Starts the outro unless the intro or the outro runs; 1 when it started.
+    virtual int EndMiniGame();
+    virtual void IntroCheck();
+    // Advances the outro; Hide when it has ended.
+    virtual void OutroCheck();
+    virtual void DrawHud(float alpha);
+    // The "start" zoom and the "stop" squash.
+    virtual void drawIntroOutro(float alpha);
+    // The score as "$" and at least six digits.
+    virtual void DrawScore(float x, float y);
+
+    // Whether the run is in play: shown, not fading out, neither the intro nor the outro running.
+    bool InPlay() const;
+    // Where the harness's aimed shot goes (x, y); false while the game wants no click (a reload runs).
+    virtual bool ScriptAim(int& x, int& y);
+    // The game's name in the state dump ("shootinggallery", ...).
+    virtual std::string GameName() const = 0;
+    // The game's part of the state dump below "minigame.".
+    virtual void DumpState(StateDump::Entries& e);
+
+    // The mini-games that exist now, in creation order.
+    static std::vector<TMiniGame*> All();
+    // The one being shown, or nullptr.
+    static TMiniGame* Running();
+
+protected:
+    virtual TMiniGameLook Look() const = 0;
+    // The game's own pictures, sounds and sprites, after the frame's.
+    virtual void LoadGame() {}
+    virtual void KillGame() {}
+    // Show, step 1: the targets of the last run go.
+    virtual void ClearTargets() {}
+    // Show, after the run's flags are set: the game's own start (gun, clock, targets).
+    virtual void StartRun() {}
+    // The hint dialog's text.
+    virtual std::string HintText() const = 0;
+    // Whether the menu reacts this tick (a gun's RELOAD button only while the gun is empty).
+    virtual bool MenuLive() const { return true; }
+    // One tick of play, only while neither the intro nor the outro runs.
+    virtual void Play() {}
+    // After play, every tick of a shown run: intro, outro and particles; games add their targets.
+    virtual void Animate();
+    // The scenery inside the window: the background, then the targets (DrawTargets).
+    virtual void DrawScene(float alpha);
+    virtual void DrawTargets(float /*alpha*/) {}
+    // Targets of the dump as "minigame.target.N.x/y" with their count.
+    static void DumpPositions(StateDump::Entries& e, const std::vector<std::pair<float, float>>& points);
+
+    // The player's record on the card game screen, or nullptr when there is none.
+    static TSaveData* Record();
+    // The pointer's picture from the image bank.
+    static void SetPointer(const std::string& imageName);
+    // Runs the hint dialog step; true while the dialog holds the game.
+    bool ManageHint();
+};
+
+// "$" followed by the amount padded on the left with zeros to six digits.
+std::string ScoreText(int dollars);

@@ -1,0 +1,122 @@
+#include "screens/AssetLists.h"
+
+#include "app/DebugLog.h"
+#include "app/Globals.h"
+#include "app/TGame.h"
+#include "audio/TSoundBank.h"
+#include "gfx/TImageBank.h"
+#include "gfx/TLoadingBar.h"
+#include "gfx/TLoadingScreen.h"
+#include "ui/TMousePointer.h"
+
+#include <string>
+
+namespace {
+// The loading screen's bar moves on, once the loading screen has been set up.
+void Loaded() {
+    auto& screen = Game->LoadingScreen;
+    if (screen && screen->LoadingBar && screen->LoadingBar->Image) Game->MoveBar();
+}
+
+void Sound(const std::string& file, float pitch = 1.0f) {
+    SoundBank->Load(file, pitch, 1.0f, "", 0);
+    Loaded();
+}
+
+void Picture(const std::string& file, int flags = -1, const std::string& label = "") {
+    ImageBank->Load(file, label, flags, 1);
+    Loaded();
+}
+
+void Strip(const std::string& file, int cellWidth, int cellHeight, int cells, int flags = -1) {
+    ImageBank->LoadAnim(file, cellWidth, cellHeight, 0, cells, flags, 1);
+    Loaded();
+}
+} // namespace
+
+int LoadSounds() {
+    DebugLog("Load Sounds Start");
+    for (const char* file :
+         {"card_landing_on_card.ogg", "gbu.ogg", "Gunshot.ogg", "Ricochet.ogg", "emptychamber.ogg",
+          "yipee.ogg", "coins.ogg", "coin.ogg", "yahoo.ogg", "cockHammer.ogg", "tick.ogg", "timelowtick.ogg",
+          "yeehaaa.ogg", "alarmclock.ogg", "intro.ogg"})
+        Sound(file);
+    Sound("zoomin.ogg", 1.8f);
+    Sound("invalid.ogg");
+    Sound("zoomout.ogg", 1.8f);
+    for (const char* file : {"arrowHit.ogg", "bowFired.ogg", "ouch.ogg", "boo.ogg", "quack.ogg",
+                             "CanDrop.ogg", "endSound.ogg", "knifeStab.ogg"})
+        Sound(file);
+    for (int i = 1; i <= 5; i++)
+        Sound("firework" + std::to_string(i) + ".ogg");
+    return 0;
+}
+
+int LoadImages() {
+    DebugLog("Load Images Start");
+    Game->Mouse->Load("pointer");
+    Loaded();
+    ImageBank->Load("pointer", "", 4, 0);
+    Loaded();
+    Picture("gunsight");
+    Picture("paused");
+    Game->SpritePausedCreate(ImageBank->Find("paused"));
+    Strip("cards", 90, 124, 52, 4);
+    for (const char* file : {"bullet2", "Invalid", "5dollars", "10dollars", "glow_card"})
+        Picture(file);
+    Picture("card_back", 4);
+    Picture("cashCard", 4);
+    for (const char* file : {"smallMoneyBag", "sign", "watch", "clockHand", "particle1", "particle2", "start",
+                             "stop", "sign225", "triggerBullet", "ParticleRing", "gunsightgreen"})
+        Picture(file);
+    Strip("birdAnim", 112, 107, 7);
+    Picture("Tumbleweed");
+    Picture("intro/dustrunn007c", -1, "dustrunner1");
+    Picture("intro/cowboy010C111306.png", -1, "dustrunner2");
+    Picture("intro/cowboy015C111306.png", -1, "dustrunner3");
+    for (const char* file :
+         {"intro/TgoodGuy", "intro/TbadGuy", "intro/TdrunkGuy", "intro/andText.png", "logolarge.png"})
+        Picture(file);
+    for (int i = 1; i <= 4; i++)
+        Picture("intro/card" + std::to_string(i) + ".png");
+    for (const char* file : {"greensquare", "yellowsquare", "locked", "unlocked"})
+        Picture(file);
+    Picture("badge", 7);
+    Picture("bulletcard", 4);
+    Picture("bullet");
+    Picture("triggerHappyText");
+    for (const char* file : {"store/itemBG", "store/knife", "store/hat", "store/spurs", "store/gun",
+                             "store/boots", "store/gloves", "store/rifle", "store/Headdress"})
+        Picture(file);
+    Picture("intro/introBG2.jpg", 2);
+    for (int i = 1; i <= 4; i++) {
+        ImageBank->LoadNoMid("levelSelect/levelSelectPt" + std::to_string(i) + ".jpg", "", -1);
+        Loaded();
+    }
+    for (const char* file : {"bowGame/arrow", "bowGame/bow", "bowGame/bowFired", "bowGame/target",
+                             "bowGame/point", "bowGame/bullseyeText", "bowGame/missText", "bowGame/hitText",
+                             "bowGame/bullseye", "bowGame/missed", "500dollars", "100dollars"})
+        Picture(file);
+    Picture("targetCard", 4);
+    Picture("duckShoot/Duck");
+    Picture("duckShoot/wave1R", -1, "wave");
+    Picture("duckShoot/DuckL");
+    Picture("duckShoot/wave1L", -1, "waveL");
+    Picture("duckShoot/duckShootCard", 4);
+    Picture("canGame/upArrow");
+    Picture("canGame/tinCanCard", 4);
+    Strip("player", 125, 171, 4);
+    Picture("shootout/dustrunnerCard", 4);
+    for (int i = 1; i <= 4; i++)
+        Picture("shootout/dustrunner" + std::to_string(i), -1, "dru" + std::to_string(i));
+    for (int i = 1; i <= 6; i++)
+        Picture("findTheBandit/bandit" + std::to_string(i));
+    for (const char* file :
+         {"findTheBandit/hidden", "findTheBandit/wanted", "findTheBandit/banditCard", "spark"})
+        Picture(file);
+    Strip("outro/sparkle2", 50, 100, 9);
+    DebugLog("Load complete - images");
+    DebugLog("RAM used " + std::to_string(ImageBank->CalcRAM()));
+    DebugLog("VRAM used " + std::to_string(ImageBank->CalcVRAM()));
+    return 0;
+}

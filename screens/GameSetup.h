@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct GameOptions;
+struct HarnessOptions;
+class TScreen;
+
+// The game's objects and how they are wired, at start-up: the card game screen and the screens around it,
+// the mini-games in their slots, the profile hooks, the state values and commands of the script harness.
+// The program and the harness call these through the game hooks of their options.
+
+// Makes and wires every object (after the banks, fonts and particle lists exist).
+void CreateGameObjects();
+// Loads the shared sounds and pictures into the banks (once the display is open).
+void LoadGameAssets();
+// Lets every object go (at shutdown).
+void ReleaseGameObjects();
+// Fills the game hooks of the options with the three steps above.
+void InstallGame(GameOptions& options);
+void InstallGame(HarnessOptions& options);
+
+// A round of the card game as the first screen: the profile NAME becomes the current one (made with
+// fresh progress when it has no file yet); a stage and a round above 0 are chosen for it (the stage is
+// opened when it was locked) and saved. Returns the card game screen, ready to be loaded and started.
+std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int round);

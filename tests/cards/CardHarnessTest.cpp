@@ -1,0 +1,113 @@
+// Whole rounds of the card game driven through the script harness as a player would: real screens, real
+// data, synthetic clicks. The table's picture is kept as build/cards-table.png.
+#include "app/ScriptRunner.h"
+#include "platform/ImageCodec.h"
+#include "platform/Pixmap.h"
+#include "screens/GameSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CardHarness : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/dustrunner-cardharness-XXXXXX";
+        dir_ = mkdtemp(tmpl);
+        options_.dataDir = DUSTRUNNER_DATA_DIR;
+        options_.home = dir_ + "/home";
+        options_.seedSet = true;
+        options_.seed = 5;
+        InstallGame(options_);
+        options_.firstScreen = [] { return StartRound("Harness", 0, 0); };
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    int Run(std::vector<std::string> lines) {
+        ScriptRunner runner(std::move(lines), dir_);
+        int code = runner.Run(options_);
+        message_ = runner.Message();
+        return code;
+    }
+    std::string Dump(const std::string& file) {
+        std::ifstream in(dir_ + "/" + file);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+
+    std::string dir_, message_;
+    HarnessOptions options_;
+};
+
+TEST_F(CardHarness, AStageOneRoundIsPlayedToItsHandOverAndTheNextRoundBegins) {
+    const std::string table = std::string(DUSTRUNNER_BUILD_DIR) + "/cards-table.png";
+    int code = Run({
+        "wait 1600",
+        "expect screen game",
+        "expect game.stock.count 17",
+        "expect player.bullets.count 1",
+        "play 6             # the welcome hint is answered first",
+        "fire",
+        "expect player.noOfBulletsFiredRound 1",
+        "expect game.pile.top.suit bulletCard",
+        "expect save.bulletCardHint 1",
+        "play 3",
+        "expect game.miniGameActive 0",
+        "move 347 522",
+        "wait 1200          # resting on the stock shows how many cards are left",
+        "shot " + table,
+        "dump middle.json",
+        "play 400           # stops when the money-bag card starts the gallery",
+        "expect minigame.active shootinggallery",
+        "shoot              # answers the gallery's hint, then fires",
+        "shoot",
+        "shoot",
+        "dump gallery.json",
+        "until game.miniGameActive 0",
+        "play 400",
+        "expect game.outro 1",
+        "expect game.deckIndex -1",
+        "wait 4000",
+        "expect screen handover",
+        "shot handover.png",
+        "expect save.round 2",
+        "click 400 566      # continue",
+        "wait 1500",
+        "expect screen game",
+        "expect save.roundsPlayed 1",
+        "expect save.noOfBullets -1",
+        "expect player.bullets.count 0",
+        "expect player.RoundScore 0",
+    });
+    ASSERT_EQ(code, 0) << message_;
+    auto gallery = Dump("gallery.json");
+    EXPECT_NE(gallery.find("\"minigame.bullets\": \"3\""), std::string::npos) << gallery;
+    auto middle = Dump("middle.json");
+    EXPECT_NE(middle.find("\"player.noOfBulletsFiredRound\": \"1\""), std::string::npos);
+    platform::Pixmap picture;
+    ASSERT_TRUE(platform::LoadImageFile(table, picture));
+    // The pile card's white paper left of its pips.
+    const auto* paper = picture.At(413, 540);
+    EXPECT_GT(paper[0] + paper[1] + paper[2], 600);
+    ASSERT_TRUE(platform::LoadImageFile(dir_ + "/handover.png", picture));
+}
+
+TEST_F(CardHarness, CommandsSayWhatIsWrong) {
+    EXPECT_EQ(Run({"wait 1600", "play x"}), 1);
+    EXPECT_NE(message_.find("'play' needs a whole number of moves, got 'x'"), std::string::npos) << message_;
+    EXPECT_EQ(Run({"wait 1600", "play 2", "fire", "fire"}), 1);
+    EXPECT_NE(message_.find("'fire' found no bullet to fire"), std::string::npos) << message_;
+    options_.firstScreen = nullptr;
+    EXPECT_EQ(Run({"frames 5", "play 1"}), 1);
+    EXPECT_NE(message_.find("'play' needs a round of the card game on the screen"), std::string::npos)
+        << message_;
+}
+
+} // namespace

@@ -1,0 +1,295 @@
+// The cards and their containers, the deck and the deal.
+#include "CardGameFixture.h"
+
+#include "cards/TCardList.h"
+#include "cards/THand.h"
+#include "cards/TPile.h"
+#include "cards/TPlayer.h"
+#include "platform/Random.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+std::shared_ptr<TCard> Plain(int value, const std::string& suit) {
+    auto c = std::make_shared<TCard>();
+    c->value = value;
+    c->suit = suit;
+    return c;
+}
+
+TEST(Playable, OneApartKingAndAceConnectSuitsIgnoredSpecialGoesOnAnything) {
+    struct Case {
+        int exposed;
+        const char* exposedSuit;
+        int pile;
+        int expected;
+    } cases[] = {
+        {3, "Hearts", 4, 1},     // a 4 on a 5 of Clubs
+        {5, "Diamonds", 4, 1},   // a 6 on a 5
+        {4, "Clubs", 4, 0},      // the same value
+        {6, "Clubs", 4, 0},      // two apart
+        {0, "Spades", 12, 1},    // an Ace on a King
+        {11, "Hearts", 12, 1},   // a Queen on a King
+        {12, "Clubs", 0, 1},     // a King on an Ace
+        {1, "Diamonds", 0, 1},   // a 2 on an Ace
+        {12, "Spades", 11, 1},   // a King on a Queen
+        {0, "Clubs", 11, 0},     // an Ace on a Queen
+        {13, "cashCard", 7, 1},  // the special card on anything
+        {17, "cashCard", 0, 1},  // also a shoot-out card
+        {3, "bulletCard", 4, 1}, // a card made from a bullet plays by its value
+    };
+    for (const auto& c : cases) {
+        auto pile = Plain(c.pile, "Clubs");
+        EXPECT_EQ(IsPlayable(*Plain(c.exposed, c.exposedSuit), *pile), c.expected)
+            << c.exposed << " " << c.exposedSuit << " on " << c.pile;
+    }
+}
+
+TEST(Compare, SameCardEqualKeysAndOrder) {
+    auto a = Plain(1, "Clubs"), b = Plain(2, "Clubs");
+    a->shuffleorder = 5;
+    b->shuffleorder = 5;
+    EXPECT_EQ(a->Compare(*a), 0);
+    EXPECT_EQ(a->Compare(*b), 1);
+    EXPECT_EQ(b->Compare(*a), 1);
+    b->shuffleorder = 9;
+    EXPECT_EQ(a->Compare(*b), -1);
+    EXPECT_EQ(b->Compare(*a), 1);
+}
+
+TEST(RoundOffsets, TheColumnsOfEachRound) {
+    const std::map<int, std::vector<int>> rounds = {
+        {1, {0, 0, 0, 0, 0, 0, 0}},        {6, {0, 0, 0, 0, 0, 0, 0}},
+        {2, {0, 15, 30, 45, 60, 75, 90}},  {7, {0, 15, 30, 45, 60, 75, 90}},
+        {3, {16, 47, 78, 47, 16, 47, 78}}, {8, {16, 47, 78, 47, 16, 47, 78}},
+        {4, {90, 75, 60, 45, 30, 15, 0}},  {9, {90, 75, 60, 45, 30, 15, 0}},
+        {5, {8, 31, 54, 77, 54, 31, 8}},   {10, {8, 31, 54, 77, 54, 31, 8}},
+        {0, {0, 0, 0, 0, 0, 0, 0}},        {11, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& [round, offsets] : rounds)
+        for (int j = 0; j < 7; j++)
+            EXPECT_EQ(TGameScreen::RoundOffset(round, j), offsets[j]) << "round " << round << " column " << j;
+}
+
+class Cards : public CardGameFixture {};
+
+TEST_F(Cards, ShuffleKeepsEveryCardAndTheOrderOfEqualKeys) {
+    StartRound();
+    auto& stock = *G().Cards;
+    stock.Clear();
+    stock.Shuffle(); // an empty stock: nothing happens
+    EXPECT_EQ(stock.getNumberOfCards(), 0);
+    auto one = Card(3);
+    stock.AddLast(one);
+    stock.Shuffle();
+    ASSERT_EQ(stock.getNumberOfCards(), 1);
+    EXPECT_EQ(stock.GetCardAt(0), one);
+
+    stock.Clear();
+    std::map<TCard*, int> before;
+    for (int i = 0; i < 53; i++) {
+        auto c = Card(i % 13);
+        before[c.get()] = i;
+        stock.AddLast(c);
+    }
+    platform::Rng().Seed(99);
+    stock.Shuffle();
+    auto after = stock.Items();
+    ASSERT_EQ(after.size(), 53u);
+    std::set<TCard*> seen;
+    int ties = 0;
+    for (size_t i = 0; i < after.size(); i++) {
+        seen.insert(after[i].get());
+        EXPECT_GE(after[i]->shuffleorder, 1);
+        EXPECT_LE(after[i]->shuffleorder, 106);
+        if (i == 0) continue;
+        ASSERT_LE(after[i - 1]->shuffleorder, after[i]->shuffleorder);
+        if (after[i - 1]->shuffleorder == after[i]->shuffleorder) {
+            ties++;
+            EXPECT_LT(before[after[i - 1].get()], before[after[i].get()]) << "equal keys keep their order";
+        }
+    }
+    EXPECT_EQ(seen.size(), 53u);
+    EXPECT_GT(ties, 0) << "53 keys from 1 to 106 nearly always tie somewhere; choose another seed";
+}
+
+TEST_F(Cards, TheStockFansItsFirstSixCards) {
+    StartRound();
+    std::vector<std::shared_ptr<TCard>> forty;
+    for (int i = 0; i < 40; i++)
+        forty.push_back(Card(i % 13));
+    SetStock(forty);
+    for (int i = 0; i < 40; i++) {
+        float expected = i < 6 ? 347 + 5 * i - 30 : 347;
+        EXPECT_FLOAT_EQ(forty[i]->x, expected) << i;
+        EXPECT_FLOAT_EQ(forty[i]->y, 522);
+    }
+}
+
+TEST_F(Cards, EmptyPileAndIndexesOutsideTheListGiveNothing) {
+    StartRound();
+    SetPile({});
+    EXPECT_EQ(G().DiscardPile->findCurrentDiscardCard(), nullptr);
+    EXPECT_EQ(G().DiscardPile->GetCardAt(0), nullptr);
+    EXPECT_EQ(G().Cards->GetCardAt(-1), nullptr);
+    EXPECT_EQ(G().Cards->GetCardAt(G().Cards->getNumberOfCards()), nullptr);
+}
+
+TEST_F(Cards, TheDeckHoldsFiftyTwoCardsAndTheSpecialCardOfTheStage) {
+    StartRound();
+    auto all = TableCards();
+    ASSERT_EQ(all.size(), 53u);
+    std::set<int> indices;
+    int special = 0;
+    for (auto& c : all) {
+        indices.insert(c->score_value);
+        if (c->IsSpecial()) {
+            special++;
+            EXPECT_EQ(c->value, 13) << "stage 1 always has the cash card";
+            EXPECT_EQ(c->score_value, 52);
+            continue;
+        }
+        static const std::vector<std::string> suits = {"Clubs", "Spades", "Hearts", "Diamonds"};
+        int suit = static_cast<int>(std::find(suits.begin(), suits.end(), c->suit) - suits.begin());
+        ASSERT_LT(suit, 4) << c->suit;
+        EXPECT_EQ(c->frame, c->value + 13 * suit);
+        EXPECT_EQ(c->score_value, c->value * 4 + suit) << "created value by value, suits in order";
+    }
+    EXPECT_EQ(special, 1);
+    EXPECT_EQ(indices.size(), 53u);
+    EXPECT_EQ(G().SpecialValue(), 13);
+}
+
+TEST_F(Cards, TheSpecialCardDependsOnTheStage) {
+    struct Case {
+        int stage;
+        std::set<int> allowed;
+    } cases[] = {
+        {2, {13, 14}},
+        {4, {13, 14, 15, 18}},
+        {6, {13, 14, 15, 16, 17, 18}},
+        {9, {13, 14, 15, 16, 17, 18}},
+    };
+    for (const auto& c : cases) {
+        std::set<int> seen;
+        for (unsigned seed = 1; seed <= 60; seed++) {
+            platform::Rng().Seed(seed);
+            P().Level = c.stage;
+            G().Cards->Clear();
+            G().CreateCards();
+            seen.insert(G().SpecialValue());
+        }
+        EXPECT_EQ(seen, c.allowed) << "stage " << c.stage;
+    }
+}
+
+// The table of a seeded deal, written down once: columns back to front, then the pile card.
+std::string Layout(TGameScreen& g) {
+    std::string out;
+    for (auto& h : g.hands) {
+        for (auto& c : h->cards->Items())
+            out += std::to_string(c->value) + c->suit.substr(0, 1) + " ";
+        out += "| ";
+    }
+    auto top = g.DiscardPile->findCurrentDiscardCard();
+    return out + "pile " + std::to_string(top->value) + top->suit.substr(0, 1);
+}
+
+TEST_F(Cards, ASeededDealLaysOutTheGoldenTable) {
+    StartRound(1, 3, 2024);
+    EXPECT_EQ(Layout(G()), "6S 12H 3D 12S 3H | 1D 2D 2H 7C 7H | 10H 8S 0C 5H 4C | 6C 12C 3C 0D 10D | "
+                           "5S 5C 8H 13c 6D | 1S 0S 6H 8D 9D | 10S 9C 3S 12D 9S | pile 11H");
+    EXPECT_EQ(G().Cards->getNumberOfCards(), 17);
+    EXPECT_EQ(G().deckIndex, 16);
+    EXPECT_EQ(G().DiscardPile->getNumberOfCardsOnPile(), 1);
+    EXPECT_FLOAT_EQ(G().DiscardPile->findCurrentDiscardCard()->x, 453);
+    // Round 3 lays the columns out as a zigzag.
+    for (int j = 0; j < 7; j++) {
+        auto cards = G().hands[j]->cards->Items();
+        ASSERT_EQ(cards.size(), 5u);
+        for (int i = 0; i < 5; i++) {
+            EXPECT_FLOAT_EQ(cards[i]->x, 70 + 109 * j);
+            EXPECT_FLOAT_EQ(cards[i]->y, 156 + TGameScreen::RoundOffset(3, j) + 31 * i);
+            EXPECT_FLOAT_EQ(cards[i]->handy, cards[i]->y);
+            EXPECT_EQ(cards[i]->hand, j);
+        }
+    }
+}
+
+TEST_F(Cards, ASpecialCardTurnedFirstGoesBackIntoTheStock) {
+    StartRound();
+    auto special = Card(13, "cashCard");
+    std::vector<std::shared_ptr<TCard>> stock;
+    for (int i = 0; i < 17; i++)
+        stock.push_back(Card(i % 13, "Hearts"));
+    stock.push_back(special);
+    SetStock(stock);
+    SetPile({});
+    platform::Rng().Seed(5);
+    G().TurnFirstPileCard();
+    auto top = G().DiscardPile->findCurrentDiscardCard();
+    ASSERT_TRUE(top);
+    EXPECT_FALSE(top->IsSpecial());
+    EXPECT_EQ(G().DiscardPile->getNumberOfCardsOnPile(), 1);
+    EXPECT_EQ(G().Cards->getNumberOfCards(), 17);
+    EXPECT_EQ(G().deckIndex, 16);
+    EXPECT_TRUE(G().Cards->Contains(special.get()));
+    for (auto& c : G().Cards->Items())
+        EXPECT_EQ(c->isFaceDown, 1);
+}
+
+int FaceUpByChance(TGameScreen& g) {
+    int n = 0;
+    for (auto& h : g.hands)
+        for (auto& c : h->cards->Items())
+            n += c->TurnFaceUpFlag == 1;
+    return n;
+}
+
+TEST_F(Cards, StageTenTurnsNoCardByChanceAndTheBootsAQuarter) {
+    StartRound(10, 1, 3);
+    EXPECT_EQ(FaceUpByChance(G()), 0);
+    P().SaveData.shopItemBought[TSaveData::Boots] = 1;
+    for (auto& h : G().hands)
+        for (auto& c : h->cards->Items())
+            c->TurnFaceUpFlag = 0;
+    G().TurnCardsFaceUpByChance();
+    EXPECT_EQ(FaceUpByChance(G()), 35 / 4);
+
+    // Stage 1: each card above 82 of 0..100, some 18 in a hundred.
+    int total = 0;
+    P().Level = 1;
+    P().SaveData.shopItemBought[TSaveData::Boots] = 0;
+    for (unsigned seed = 1; seed <= 20; seed++) {
+        platform::Rng().Seed(seed);
+        for (auto& h : G().hands)
+            for (auto& c : h->cards->Items())
+                c->TurnFaceUpFlag = 0;
+        G().TurnCardsFaceUpByChance();
+        total += FaceUpByChance(G());
+    }
+    EXPECT_GT(total, 20 * 35 * 8 / 100);
+    EXPECT_LT(total, 20 * 35 * 30 / 100);
+}
+
+TEST_F(Cards, TheExposedCardTurnsFaceUpInFortyTicks) {
+    StartRound(10);
+    auto exposed = G().hands[0]->ExposedCard();
+    auto below = G().hands[0]->cards->ValueAtIndex(3);
+    ASSERT_EQ(exposed->isFaceDown, 1);
+    int ticks = 0;
+    while (exposed->TurnFaceUpFlag != 2 && ticks < 100) {
+        Tick();
+        ticks++;
+    }
+    EXPECT_EQ(exposed->isFaceDown, 0);
+    EXPECT_FLOAT_EQ(exposed->ScaleX, 1);
+    EXPECT_NEAR(ticks, 42, 2) << "20 ticks narrowing, 20 widening";
+    EXPECT_EQ(below->isFaceDown, 1);
+    EXPECT_EQ(below->TurnFaceUpFlag, 0);
+}
+
+} // namespace

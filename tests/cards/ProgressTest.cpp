@@ -1,0 +1,275 @@
+// The saved progress: the record in the profile file, new players, the settlement of a round.
+#include "CardGameFixture.h"
+
+#include "cards/PlayerProfile.h"
+#include "cards/TBulletList.h"
+#include "cards/TPlayer.h"
+#include "cards/TSaveData.h"
+#include "platform/ByteStream.h"
+#include "platform/FileAccess.h"
+#include "players/ProfileName.h"
+#include "players/TProfile.h"
+#include "ui/TDialogOK.h"
+#include "ui/TDialogTextInput.h"
+#include "ui/TDialogYesNo.h"
+#include "ui/TLabel.h"
+#include "ui/TMenu.h"
+#include "ui/TTextInput.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// Every saved field, in record order.
+std::vector<int> Fields(const TSaveData& d) {
+    std::vector<int> v{d.noOfBullets};
+    v.insert(v.end(), d.shopItemLocked.begin(), d.shopItemLocked.end());
+    v.insert(v.end(), d.shopItemBought.begin(), d.shopItemBought.end());
+    for (int x : {d.round, d.showHints, d.reloadTimer, d.triggerHappyHint, d.bulletCardHint,
+                  d.StageStartScore, d.bestTriggerHappy, d.roundsPlayed, d.totalTime, d.fastestRound,
+                  d.noOfPerfects, d.bulletsFired, d.highestRoundCash, d.noOfMisfires})
+        v.push_back(x);
+    return v;
+}
+
+TSaveData Fresh() {
+    TSaveData d;
+    d.Init(nullptr);
+    return d;
+}
+
+TEST(SaveData, EveryFieldSurvivesARoundTripInRecordOrder) {
+    TSaveData out;
+    int n = 0;
+    auto next = [&n] { return ++n * 37 - 500; };
+    out.noOfBullets = 3;
+    for (auto& v : out.shopItemLocked)
+        v = next();
+    for (auto& v : out.shopItemBought)
+        v = next();
+    for (int* f :
+         {&out.round, &out.showHints, &out.reloadTimer, &out.triggerHappyHint, &out.bulletCardHint,
+          &out.StageStartScore, &out.bestTriggerHappy, &out.roundsPlayed, &out.totalTime, &out.fastestRound,
+          &out.noOfPerfects, &out.bulletsFired, &out.highestRoundCash, &out.noOfMisfires})
+        *f = next();
+    out.noOfShopItems = 3;
+    platform::ByteStream stream;
+    out.Save(stream);
+    ASSERT_EQ(stream.Size(), 124u);
+    TSaveData in;
+    in.Load(stream);
+    EXPECT_EQ(Fields(in), Fields(out));
+    EXPECT_EQ(in.noOfShopItems, 8) << "not stored";
+    // Position 19 is the reload time, 26 the fastest round: little-endian 32-bit integers.
+    platform::ByteStream again(stream.Bytes());
+    std::vector<int> raw;
+    std::int32_t v;
+    while (again.ReadInt(v))
+        raw.push_back(v);
+    ASSERT_EQ(raw.size(), 31u);
+    EXPECT_EQ(raw[19], out.reloadTimer);
+    EXPECT_EQ(raw[26], out.fastestRound);
+}
+
+TEST(SaveData, ARecordThatIsMissingOrCutShortGetsFreshValuesForTheRest) {
+    const auto fresh = Fields(Fresh());
+    EXPECT_EQ(fresh[0], 0) << "one bullet";
+    EXPECT_EQ(fresh[1], 0) << "the knife is unlocked";
+    for (int i = 2; i <= 8; i++)
+        EXPECT_EQ(fresh[i], 1) << "item " << i - 1 << " locked";
+    EXPECT_EQ(fresh[19], 250);
+    EXPECT_EQ(fresh[26], 10000);
+    for (size_t cut : {size_t(0), size_t(5), size_t(30)}) {
+        TSaveData full;
+        full.noOfBullets = 4;
+        for (auto& v : full.shopItemBought)
+            v = 1;
+        full.noOfMisfires = 77;
+        platform::ByteStream stream;
+        full.Save(stream);
+        platform::ByteStream shortStream(stream.Bytes().substr(0, cut * 4 + 2));
+        TSaveData in;
+        in.round = 9;
+        in.Load(shortStream);
+        auto got = Fields(in), want = Fields(full);
+        for (size_t i = 0; i < 31; i++)
+            EXPECT_EQ(got[i], i < cut ? want[i] : fresh[i]) << "cut after " << cut << ", field " << i;
+    }
+}
+
+TEST(SaveData, CashWithTheBonusIsTakenInTenths) {
+    struct Case {
+        int cash;
+        float bonus;
+        int expected;
+    } cases[] = {{200, 1.7f, 340}, {100, 1.3f, 130}, {333, 1.1f, 366}, {0, 2.5f, 0}, {55, 1.0f, 55}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CashWithBonus(c.cash, c.bonus), c.expected) << c.cash << " x " << c.bonus;
+    // A bonus built up card by card, as a round does it.
+    float bonus = 1.2f;
+    for (int i = 0; i < 5; i++)
+        bonus += 0.1f;
+    EXPECT_EQ(CashWithBonus(200, bonus), 340);
+}
+
+class Progress : public CardGameFixture {
+protected:
+    std::string ProfileFile() { return ProfileFilePath("Tester"); }
+    long FileSize() {
+        std::error_code ec;
+        auto n = std::filesystem::file_size(ProfileFile(), ec);
+        return ec ? -1 : static_cast<long>(n);
+    }
+};
+
+TEST_F(Progress, ANewPlayerStartsWithFreshProgressInTheFile) {
+    StartRound();
+    EXPECT_EQ(FileSize(), TProfile::FixedSize + 124);
+    ReloadProfile();
+    auto fresh = Fresh();
+    fresh.showHints = 0; // the fixture's rounds run without hints
+    EXPECT_EQ(Fields(P().SaveData), Fields(fresh));
+    EXPECT_EQ(P().bulletList->Count(), 1u) << "one bullet on show";
+}
+
+TEST_F(Progress, AFileFromAnOlderBuildOrCutShortLoadsAndIsWrittenWhole) {
+    StartRound();
+    for (long keep :
+         {static_cast<long>(TProfile::FixedSize), static_cast<long>(TProfile::FixedSize) + 50, 17L}) {
+        P().SaveData.noOfBullets = 3;
+        P().SaveData.showHints = 0;
+        P().WriteProfile(Game->CurrentProfile.get());
+        std::filesystem::resize_file(ProfileFile(), static_cast<std::uintmax_t>(keep));
+        ReloadProfile();
+        auto got = Fields(P().SaveData);
+        auto fresh = Fields(Fresh());
+        if (keep == TProfile::FixedSize + 50) {
+            EXPECT_EQ(got[0], 3) << "what the cut record still holds";
+            got[0] = fresh[0];
+        }
+        EXPECT_EQ(got, fresh) << "kept " << keep << " bytes";
+        P().WriteProfile(Game->CurrentProfile.get());
+        EXPECT_EQ(FileSize(), TProfile::FixedSize + 124);
+    }
+}
+
+TEST_F(Progress, ADamagedFileCannotAskForAStageOrBulletsThatDoNotExist) {
+    StartRound();
+    P().SaveData.noOfBullets = 2000000000;
+    Game->CurrentProfile->CurrentLevel = 77;
+    Game->CurrentProfile->LockedLevel = -5;
+    Game->CurrentProfile->Save();
+    ReloadProfile();
+    EXPECT_EQ(P().SaveData.noOfBullets, TSaveData::MaxBullets);
+    EXPECT_EQ(P().Level, 10);
+    EXPECT_EQ(P().Unlocked, 1);
+    P().NewLevelStats();
+    EXPECT_EQ(P().bulletList->Count(), 6u);
+}
+
+TEST_F(Progress, TheSettlementFoldsTheRoundIntoTheRecordAndSavesIt) {
+    StartRound();
+    P().Score = 1000;
+    P().noOfRoundBullets = -1;
+    P().bestRunTotal = 9;
+    P().noOfBulletsFiredRound = 1;
+    P().noOfPefects = 1;
+    P().noOfMisfiresRound = 4;
+    P().TimeTaken = 200 * 61.9f; // 61 whole seconds
+    P().SettleRound(200, 1.7f);
+    EXPECT_EQ(P().RoundScore, 340);
+    EXPECT_EQ(P().Score, 1340);
+    ReloadProfile();
+    const auto& s = P().SaveData;
+    EXPECT_EQ(P().Score, 1340);
+    EXPECT_EQ(s.noOfBullets, -1) << "the bullet was fired: none next round";
+    EXPECT_EQ(s.bestTriggerHappy, 9);
+    EXPECT_EQ(s.bulletsFired, 1);
+    EXPECT_EQ(s.fastestRound, 61) << "the first round is always the fastest";
+    EXPECT_EQ(s.highestRoundCash, 340);
+    EXPECT_EQ(s.noOfPerfects, 1);
+    EXPECT_EQ(s.totalTime, 61);
+    EXPECT_EQ(s.roundsPlayed, 1);
+    EXPECT_EQ(s.noOfMisfires, 4);
+    P().NewLevelStats();
+    EXPECT_TRUE(P().bulletList->IsEmpty());
+}
+
+TEST_F(Progress, BulletsAndTheHatAtRoundStart) {
+    StartRound(1, 3);
+    P().SaveData.noOfBullets = 5;
+    P().SaveData.shopItemBought[TSaveData::Hat] = 1;
+    P().NewLevelStats();
+    auto bullets = P().bulletList->Items();
+    ASSERT_EQ(bullets.size(), 6u);
+    for (int i = 0; i < 6; i++) {
+        EXPECT_FLOAT_EQ(bullets[i]->x, 605 + 23 * i);
+        EXPECT_FLOAT_EQ(bullets[i]->y, 560);
+        EXPECT_GE(bullets[i]->value, 1);
+        EXPECT_LE(bullets[i]->value, 8);
+    }
+    EXPECT_FLOAT_EQ(P().bonus, 1.2f);
+    EXPECT_EQ(P().Target, 10);
+}
+
+TEST_F(Progress, GameOverKeepsTheUnlockedStagesItemsAndStatistics) {
+    StartRound(3);
+    auto& profile = *Game->CurrentProfile;
+    profile.LockedLevel = 5;
+    P().SaveData.roundsPlayed = 12;
+    EXPECT_EQ(P().ProfileGameOver(&profile, 1), 1);
+    EXPECT_EQ(profile.CurrentLevel, 1);
+    EXPECT_EQ(profile.Score, 0);
+    EXPECT_EQ(profile.LockedLevel, 5);
+    EXPECT_EQ(P().ProfileGameOver(nullptr, 1), 0);
+    EXPECT_EQ(P().ReadProfile(nullptr, 1), 0);
+    EXPECT_EQ(P().WriteProfile(nullptr), 0);
+    ReloadProfile();
+    EXPECT_EQ(P().SaveData.roundsPlayed, 12);
+    EXPECT_EQ(P().Level, 1);
+    EXPECT_EQ(P().Unlocked, 4);
+}
+
+TEST_F(Progress, ANameIsCheckedAsAFileNameFirstThenAgainstTheProfiles) {
+    StartRound();
+    std::string message;
+    EXPECT_EQ(CheckPlayerName("Tester", message), -1);
+    EXPECT_EQ(message, "A Dustrunner with this name already exists!");
+    for (const char* bad : {"", "../Tester", ".hidden", "Slash/Name"}) {
+        EXPECT_EQ(CheckPlayerName(bad, message), -1) << bad;
+        EXPECT_EQ(message, ProfileNameMessage) << bad;
+    }
+    EXPECT_EQ(CheckPlayerName("Newcomer", message), 1);
+    EXPECT_EQ(message, "");
+    CreatePlayerProfile("Newcomer");
+    EXPECT_EQ(Game->ProfileName, "Newcomer");
+    EXPECT_TRUE(platform::FileExists(ProfileFilePath("Newcomer")));
+    EXPECT_EQ(Game->CurrentProfile->Score, 0);
+    EXPECT_EQ(CheckPlayerName("Newcomer", message), -1);
+}
+
+TEST_F(Progress, TheNamePromptAndTheProfileDialogs) {
+    StartRound();
+    auto prompt = NewPlayerPrompt(1);
+    EXPECT_EQ(prompt->Caption->Text, "Whats your name, pardner");
+    EXPECT_EQ(prompt->TextInput->MaxLength, 10);
+    EXPECT_EQ(prompt->BoxBorderH, 100);
+    EXPECT_EQ(prompt->Active, 0) << "the caller starts it";
+    ASSERT_TRUE(prompt->ErrorCheckFunc);
+    std::string message;
+    EXPECT_EQ(prompt->ErrorCheckFunc("Tester", message), -1);
+    auto dialog = prompt->ErrorDialogFunc(message);
+    EXPECT_EQ(dialog->Caption->Text, "A Dustrunner with this name already exists!");
+    EXPECT_EQ(dialog->Active, 1);
+    EXPECT_EQ(dialog->w, 500) << "on its paper";
+    EXPECT_EQ(dialog->Caption->TotalLines, 2) << "wrapped inside the paper";
+    auto question = ProfileYesNoDialog("Are you sure you want to delete this player");
+    EXPECT_EQ(question->Active, 1);
+    EXPECT_TRUE(question->Menu->FindButton("Yes"));
+    dialog->Kill();
+    question->Kill();
+    prompt->Kill();
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// A stage-1 round of the real game, headless through the script harness: the moves play until the money-bag
+// card lands, and the gallery is shot through its hint and a reload. A picture of the gallery in play is
+// kept as build/minigame-gallery.png. (Its end and the cash it hands to the round are played by the card
+// game's whole-round run; the frame's side of the hand-over is in GalleryTest.)
+#include "MiniGameFixture.h"
+
+#include "platform/ImageCodec.h"
+#include "platform/Pixmap.h"
+#include "screens/GameSetup.h"
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+class GalleryHarnessTest : public HarnessFixture {
+protected:
+    void SetUp() override {
+        if (!DataFolderBuilt()) GTEST_SKIP() << "no data folder at " << DUSTRUNNER_DATA_DIR;
+        HarnessFixture::SetUp();
+        options_.frameworkOnly = false;
+        options_.dataDir = DUSTRUNNER_DATA_DIR;
+        options_.noSplash = true;
+        options_.seedSet = true;
+        options_.seed = 3;
+        InstallGame(options_);
+        options_.firstScreen = [] { return StartRound("Tex", 1, 1); };
+    }
+    // One value of a state dump the script wrote.
+    std::string Value(const std::string& dump, const std::string& key) {
+        std::ifstream in(dir_ + "/" + dump);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::smatch m;
+        std::string all = text.str();
+        if (!std::regex_search(all, m, std::regex("\"" + key + "\": \"([^\"]*)\""))) return "<missing>";
+        return m[1];
+    }
+    int Number(const std::string& dump, const std::string& key) { return std::stoi(Value(dump, key)); }
+};
+
+TEST_F(GalleryHarnessTest, TheMoneyBagCardStartsTheGalleryWhichTheScriptShoots) {
+    const std::string picture = DUSTRUNNER_GALLERY_PNG;
+    ASSERT_EQ(Run({
+                  "frames 90",
+                  "play 80",
+                  "expect minigame.active shootinggallery",
+                  "dump start.json",
+                  "frames 30",
+                  "expect minigame.hint 1",
+                  "shoot", // answers the hint, waits for the "start" zoom, fires
+                  "expect minigame.hint 0",
+                  "wait 2500", // bags drift into the window
+                  "shoot",
+                  "shoot",
+                  "shoot",
+                  "shoot",
+                  "expect minigame.bullets 1",
+                  "frames 8",
+                  "shot " + picture,
+                  "dump gallery.json",
+                  "shoot",
+                  "expect minigame.bullets 0",
+                  "expect minigame.reloadShown 1",
+                  "shoot", // the RELOAD button
+                  "expect minigame.reloading 1",
+                  "shoot", // waits out the reload
+                  "expect minigame.bullets 5",
+                  "dump played.json",
+              }),
+              0)
+        << message_;
+
+    EXPECT_EQ(Value("start.json", "minigame.score"), "0");
+    EXPECT_EQ(Value("start.json", "game.pile.top.suit"), "cashCard");
+    EXPECT_GT(Number("gallery.json", "minigame.targets"), 0) << "bags in flight";
+    EXPECT_EQ(Number("gallery.json", "minigame.score") % 5, 0);
+    const int won = Number("played.json", "minigame.score");
+    EXPECT_GT(won, 0) << "aimed shots hit bags";
+    EXPECT_EQ(Number("played.json", "player.RoundScore"), Number("start.json", "player.RoundScore"))
+        << "the cash goes to the round only when the run has ended";
+
+    platform::Pixmap frame;
+    ASSERT_TRUE(platform::LoadImageFile(picture, frame));
+    // The booth's wood left of the window and the scenery inside it, not the card table.
+    const auto* wood = frame.At(150, 300);
+    EXPECT_GT(wood[0], wood[2] + 30) << "brown planks";
+    const auto* sky = frame.At(400, 160);
+    EXPECT_GT(sky[2], sky[0]) << "the gallery's evening sky";
+}
+
+} // namespace

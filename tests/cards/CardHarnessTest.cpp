@@ -46,7 +46,7 @@ protected:
     HarnessOptions options_;
 };
 
-TEST_F(CardHarness, AStageOneRoundIsPlayedToItsHandOverAndTheNextRoundBegins) {
+TEST_F(CardHarness, AStageOneRoundIsPlayedToItsLevelCompleteScreenAndTheNextRoundBegins) {
     const std::string table = std::string(DUSTRUNNER_BUILD_DIR) + "/cards-table.png";
     int code = Run({
         "wait 1600",
@@ -96,7 +96,7 @@ TEST_F(CardHarness, AStageOneRoundIsPlayedToItsHandOverAndTheNextRoundBegins) {
     // The pile card's white paper left of its pips.
     const auto* paper = picture.At(413, 540);
     EXPECT_GT(paper[0] + paper[1] + paper[2], 600);
-    ASSERT_TRUE(platform::LoadImageFile(dir_ + "/handover.png", picture));
+    ASSERT_TRUE(platform::LoadImageFile(dir_ + "/levelcomplete.png", picture));
 }
 
 TEST_F(CardHarness, CommandsSayWhatIsWrong) {

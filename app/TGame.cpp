@@ -564,7 +564,7 @@ int TGame::GameTerminated() {
     TerminatedEvent = 0;
     if (TerminatedUserFunction && TerminatedUserFunction() != 0) return 1;
     InstantExit = 1;
-    if (CurrentProfile && CurrentTScreen && CurrentTScreen->name == "game") SaveCurrentProfile();
+    if (CurrentProfile && CurrentTScreen && CurrentTScreen->SaveProfileOnExit()) SaveCurrentProfile();
     return -1;
 }
 
@@ -717,7 +717,7 @@ int TGame::ReadKeys() {
         }
         if (KeyDown(QuitKey) && (KeyDown(162) || KeyDown(163))) {
             InstantExit = 1;
-            if (CurrentProfile && CurrentTScreen && CurrentTScreen->name == "game") SaveCurrentProfile();
+            if (CurrentProfile && CurrentTScreen && CurrentTScreen->SaveProfileOnExit()) SaveCurrentProfile();
         }
         if (KeyHit(FullScreenKey)) {
             ToggleFullScreen();

@@ -2,7 +2,7 @@
 
 #include "players/TProfile.h"
 
-// Called when the program ends on the card game screen (a close request or the quit key).
+// Called when the program ends on a screen that holds unsaved play (a close request or the quit key).
 void TGame::SaveCurrentProfile() {
     if (!CurrentProfile) return;
     if (SaveProfileFunction)

@@ -39,4 +39,7 @@ public:
     virtual void Draw();
     virtual int SetEscDestination();
     virtual void SpecificKeys() {}
+    // 1 when the program ending on this screen must save the current profile first: the card game
+    // screen ("game"), and screens that hold play not yet saved.
+    virtual int SaveProfileOnExit() { return name == "game" ? 1 : 0; }
 };

@@ -150,15 +150,18 @@ struct Clicker {
     }
 };
 
-// Answers an open dialog with its first button; true when there was one to wait for.
+// Answers an open dialog with its first button; true when there was one to wait for. Of dialogs opened
+// together (a stage's rewards) the one that has come in is answered; the others wait their turn.
 bool AnswerDialog(Clicker& clicker) {
     auto dialogs = TDialog::OpenDialogs();
     if (dialogs.empty()) return false;
-    TDialog* d = dialogs.back();
-    if (d->Active && !d->Transitioning && d->Menu) {
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
+        TDialog* d = *it;
+        if (!d->Active || d->Transitioning || !d->Menu) continue;
         if (auto button = d->Menu->First())
             clicker.Down(static_cast<int>(button->x + button->w / 2),
                          static_cast<int>(button->y + button->h / 2));
+        break;
     }
     return true;
 }
@@ -275,6 +278,24 @@ ScriptStep Fire(ScriptCall& call) {
     call.error = "'fire' found no bullet to fire";
     return ScriptStep::Fail;
 }
+// Answers the open dialogs one after another, each once it has come in, until none is left. Waits a few
+// frames for one to open (a click that opens dialogs is taken in the next tick).
+ScriptStep Answer(ScriptCall& call) {
+    static MoveState s;
+    constexpr int kGraceFrames = 10;
+    if (call.frame == 0) s = MoveState{};
+    if (s.clicker.ReleaseIfDown()) return ScriptStep::Wait;
+    if (++s.waited > kMaxWaitFrames) {
+        call.error = "'answer' waited too long for the dialogs to close";
+        return ScriptStep::Fail;
+    }
+    if (AnswerDialog(s.clicker)) {
+        s.movesLeft = 1;
+        return ScriptStep::Wait;
+    }
+    if (s.movesLeft == 0 && call.frame < kGraceFrames) return ScriptStep::Wait;
+    return ScriptStep::Done;
+}
 } // namespace
 
 void AddCardGameState(Entries& e) {
@@ -287,9 +308,11 @@ void AddCardGameState(Entries& e) {
 void AddCardGameCommands() {
     ScriptRunner::AddCommand("play", Play);
     ScriptRunner::AddCommand("fire", Fire);
+    ScriptRunner::AddCommand("answer", Answer);
 }
 
 void RemoveCardGameCommands() {
     ScriptRunner::RemoveCommand("play");
     ScriptRunner::RemoveCommand("fire");
+    ScriptRunner::RemoveCommand("answer");
 }

@@ -14,6 +14,8 @@
 //             answered with its first button. Ends early when the round is over or when a special card
 //             has started its mini-game (the script plays it with shoot, then plays on).
 //   fire      fires the first resting bullet and waits until its card has landed on the pile.
+//   answer    answers the open dialogs with their first button, one after another, until none is left
+//             (a stage's reward dialogs on the level complete screen, for instance).
 void AddCardGameState(StateDump::Entries& entries);
 void AddCardGameCommands();
 void RemoveCardGameCommands();

@@ -11,8 +11,11 @@
 #include "audio/TGameSound.h"
 #include "audio/TSoundBank.h"
 #include "cards/DialogHelpers.h"
+#include "cards/StageDialogs.h"
 #include "cards/TBulletList.h"
 #include "cards/TCardList.h"
+#include "cards/TDialogBonus.h"
+#include "cards/TDialogObjective.h"
 #include "cards/THand.h"
 #include "cards/TOverlayGame.h"
 #include "cards/TPile.h"
@@ -40,10 +43,6 @@
 #include <string>
 
 std::shared_ptr<TGameScreen> GameScreen;
-
-std::function<std::shared_ptr<TDialog>()> TGameScreen::ObjectiveDialogFunction;
-std::function<std::shared_ptr<TDialog>(const std::string&, const std::string&, int)>
-    TGameScreen::BonusDialogFunction;
 
 const char* const TGameScreen::kWelcomeHint =
     "Welcome to Dustrunner Solitaire! The aim of the game is to remove all the cards from the screen. To "
@@ -244,7 +243,7 @@ int TGameScreen::Logic() {
         }
         if (HoldingDialog(DialogHints, true)) return 0;
         if (Player->SaveData.round == 1 && shownObjective == 0) {
-            if (ObjectiveDialogFunction) ObjectiveDialog = ObjectiveDialogFunction();
+            ObjectiveDialog = ShowObjectiveDialog();
             shownObjective = 1;
         }
         if (HoldingDialog(ObjectiveDialog, true)) return 0;
@@ -299,8 +298,10 @@ void TGameScreen::Draw() {
     SparkParticles->Draw();
     for (int slot : kDrawOrder)
         if (MiniGames[slot]) MiniGames[slot]->Draw();
-    for (TDialog* dialog : {static_cast<TDialog*>(DialogHints.get()), ObjectiveDialog.get(), itemDialog.get(),
-                            BonusDialog.get(), stageCompleteDialog.get()})
+    for (TDialog* dialog :
+         {static_cast<TDialog*>(DialogHints.get()), static_cast<TDialog*>(ObjectiveDialog.get()),
+          static_cast<TDialog*>(itemDialog.get()), static_cast<TDialog*>(BonusDialog.get()),
+          static_cast<TDialog*>(stageCompleteDialog.get())})
         if (dialog) dialog->Draw();
     if (InGameMenu) InGameMenu->Draw();
 }

@@ -14,6 +14,8 @@ class TCard;
 class TCardList;
 class TColor;
 class TDialog;
+class TDialogBonus;
+class TDialogObjective;
 class TDialogOK;
 class TGameChannel;
 class TGameImage;
@@ -72,10 +74,13 @@ public:
     float mouseHover = 0; // ticks the pointer has rested on the top stock card
     float hoverx = 0;
     int startTimer = 0;
-    std::shared_ptr<TDialog> ObjectiveDialog;
+    std::shared_ptr<TDialogObjective> ObjectiveDialog;
     int shownObjective = 0;
     int objectiveCash = 0, objectivePerfect = 0, objectiveTriggerHappy = 0;
-    std::shared_ptr<TDialog> BonusDialog, stageCompleteDialog, itemDialog;
+    std::shared_ptr<TDialogBonus> BonusDialog, stageCompleteDialog, itemDialog;
+    // 1 once the stage's objective has been met during this round (the round that ends the game when
+    // it is the last stage's).
+    int objectiveMetInRound = 0;
     std::shared_ptr<TSprite> perfectImg;
     std::shared_ptr<TParticleList> FWParticles;
     std::shared_ptr<TGameImage> sparki;
@@ -93,12 +98,6 @@ public:
     // just ended), and the title screen, where Escape leads.
     std::function<std::shared_ptr<TScreen>()> RoundEndDestination;
     std::shared_ptr<TScreen> TitleScreen;
-    // The stage dialogs: the objective of the stage and the rewards (title, text, coin sound). They
-    // come with the stage screens; without them none opens.
-    static std::function<std::shared_ptr<TDialog>()> ObjectiveDialogFunction;
-    static std::function<std::shared_ptr<TDialog>(const std::string& title, const std::string& text,
-                                                  int coins)>
-        BonusDialogFunction;
 
     TGameScreen();
 

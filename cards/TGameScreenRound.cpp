@@ -7,6 +7,7 @@
 #include "audio/TChannelArray.h"
 #include "audio/TGameChannel.h"
 #include "cards/PointerHelpers.h"
+#include "cards/StageDialogs.h"
 #include "cards/TBullet.h"
 #include "cards/TCardList.h"
 #include "cards/TGameScreen.h"
@@ -123,6 +124,7 @@ int TGameScreen::RoundOffset(int round, int column) {
 void TGameScreen::LevelStart() {
     shownhints = 0;
     shownObjective = 0;
+    objectiveMetInRound = 0;
     ClearCounters();
     InvalidParticles->Clear();
     Player->NewLevelStats();
@@ -531,22 +533,13 @@ void TGameScreen::checkObjective() {
 }
 
 void TGameScreen::stageComplete() {
-    auto& player = *Player;
-    auto& save = player.SaveData;
-    auto reward = [](const std::string& title, const std::string& text, int coins) {
-        return BonusDialogFunction ? BonusDialogFunction(title, text, coins) : nullptr;
-    };
-    stageCompleteDialog = reward("Stage Complete!", "Extra $500", 1);
-    player.Score += 500;
-    player.Unlocked++;
-    if (player.Unlocked <= save.noOfShopItems) {
-        itemDialog = reward("Well Done", "Shop Item Unlocked!", 0);
-        save.shopItemLocked[player.Unlocked - 1] = 0;
-    }
-    if (save.Owns(TSaveData::Gloves)) {
-        BonusDialog = reward("Stage Complete Bonus", "Gloves Bonus - Extra $1000", 1);
-        player.Score += 1000;
-    }
+    bool item = false, gloves = false;
+    Player->CompleteStage(item, gloves);
+    objectiveMetInRound = 1;
+    auto dialogs = ShowStageRewardDialogs(item, gloves);
+    stageCompleteDialog = dialogs.stageComplete;
+    itemDialog = dialogs.item;
+    BonusDialog = dialogs.bonus;
 }
 
 int TGameScreen::ManageHands() {

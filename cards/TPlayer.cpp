@@ -246,5 +246,16 @@ void TPlayer::SettleRound(int roundScore, float roundBonus) {
     SaveData.totalTime += seconds;
     SaveData.roundsPlayed += 1;
     SaveData.noOfMisfires += noOfMisfiresRound;
-    if (Game && Game->DestinationTScreen != Game->ExitScreen) WriteProfile(Game->CurrentProfile.get());
+    // Leaving for the exit saves too: the round's cash, statistics and any stage it opened are the
+    // player's.
+    WriteProfile(Game ? Game->CurrentProfile.get() : nullptr);
+}
+
+void TPlayer::CompleteStage(bool& itemUnlocked, bool& glovesBonus) {
+    Score += 500;
+    Unlocked++;
+    itemUnlocked = Unlocked <= SaveData.noOfShopItems;
+    if (itemUnlocked) SaveData.shopItemLocked[Unlocked - 1] = 0;
+    glovesBonus = SaveData.Owns(TSaveData::Gloves);
+    if (glovesBonus) Score += 1000;
 }

@@ -76,9 +76,12 @@ public:
     // One tick of the round clock.
     virtual int Manage();
 
-    // Folds a finished round into the record and saves it (unless the program is on its way out):
-    // roundScore and roundBonus as the round ended, the bonus applied to the cash.
+    // Folds a finished round into the record and saves it, on every way out of the round (the program's
+    // exit included): roundScore and roundBonus as the round ended, the bonus applied to the cash.
     virtual void SettleRound(int roundScore, float roundBonus);
+    // The objective of the newest open stage is met: $500, the next stage opens and with it a shop item
+    // while any are left to unlock (itemUnlocked), and with the gloves $1000 more (glovesBonus).
+    virtual void CompleteStage(bool& itemUnlocked, bool& glovesBonus);
     // The round time in whole seconds.
     int RoundSeconds() const;
 };

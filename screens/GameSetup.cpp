@@ -7,7 +7,9 @@
 #include "app/TGame.h"
 #include "cards/CardGameHarness.h"
 #include "cards/PlayerProfile.h"
+#include "cards/StageHarness.h"
 #include "cards/TGameScreen.h"
+#include "cards/TLevelCompleteScreen.h"
 #include "cards/TPlayer.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/TMiniGameShootingBags.h"
@@ -15,29 +17,42 @@
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
 #include "screens/AssetLists.h"
-#include "screens/THandOverScreen.h"
 
 #include <algorithm>
 
 namespace {
-int stateProvider = 0;
-std::shared_ptr<THandOverScreen> HandOver;
+int stateProvider = 0, stageStateProvider = 0;
+
+// A close request: a round that has ended is settled (booked first when the level complete screen has
+// not been reached yet), never saved half-way; during a round the player's record is saved as it stands.
+void SaveOnExit() {
+    if (!GameScreen || !Game->CurrentProfile) return;
+    auto& complete = LevelCompleteScreen;
+    if (complete && Game->CurrentTScreen == GameScreen && Game->DestinationTScreen == complete &&
+        complete->firstShow == 1)
+        complete->BookRound();
+    if (complete && complete->SettlementPending()) {
+        complete->Settle();
+        return;
+    }
+    GameScreen->Player->WriteProfile(Game->CurrentProfile.get());
+}
 } // namespace
 
 void CreateGameObjects() {
     GameScreen = std::make_shared<TGameScreen>();
     GameScreen->MiniGames[0] = std::make_shared<TMiniGameShootingBags>();
-    HandOver = std::make_shared<THandOverScreen>();
+    LevelCompleteScreen = std::make_shared<TLevelCompleteScreen>();
     GameScreen->RoundEndDestination = [] {
-        HandOver->firstShow = 1;
-        return std::static_pointer_cast<TScreen>(HandOver);
+        LevelCompleteScreen->firstShow = 1;
+        return std::static_pointer_cast<TScreen>(LevelCompleteScreen);
     };
+    // The level complete screen's destinations: the stage map, the title and the closing scene join
+    // here as they come (until then the next round follows a stage, as after any round).
     ProfileCreateFunction = CreateProfileExtra;
-    // A close request during a round saves the player's record with the profile.
-    Game->SaveProfileFunction = [] {
-        if (GameScreen && Game->CurrentProfile) GameScreen->Player->WriteProfile(Game->CurrentProfile.get());
-    };
+    Game->SaveProfileFunction = SaveOnExit;
     stateProvider = StateDump::AddProvider(AddCardGameState);
+    stageStateProvider = StateDump::AddProvider(AddStageState);
     AddCardGameCommands();
     AddMiniGameCommands();
 }
@@ -50,14 +65,16 @@ void LoadGameAssets() {
 void ReleaseGameObjects() {
     RemoveCardGameCommands();
     RemoveMiniGameCommands();
-    if (stateProvider) StateDump::RemoveProvider(stateProvider);
-    stateProvider = 0;
+    for (int* id : {&stateProvider, &stageStateProvider}) {
+        if (*id) StateDump::RemoveProvider(*id);
+        *id = 0;
+    }
     if (Game) {
         Game->SaveProfileFunction = nullptr;
         Game->CurrentProfile.reset();
     }
     ProfileCreateFunction = nullptr;
-    HandOver.reset();
+    LevelCompleteScreen.reset();
     GameScreen.reset();
 }
 
@@ -88,4 +105,16 @@ std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int r
     if (round > 0) player.SaveData.round = std::min(round, 10);
     player.WriteProfile(Game->CurrentProfile.get());
     return GameScreen;
+}
+
+std::shared_ptr<TScreen> StartLevelComplete(const std::string& profile, int stage, int round, int cash) {
+    StartRound(profile, stage, round);
+    auto& player = *GameScreen->Player;
+    // The player as the round left it: the record of the profile, the round's counters, its cash.
+    GameScreen->setUpLevelObjectives();
+    GameScreen->objectiveMetInRound = 0;
+    player.NewLevelStats();
+    player.RoundScore = cash;
+    LevelCompleteScreen->firstShow = 1;
+    return LevelCompleteScreen;
 }

@@ -25,3 +25,7 @@ void InstallGame(HarnessOptions& options);
 // fresh progress when it has no file yet); a stage and a round above 0 are chosen for it (the stage is
 // opened when it was locked) and saved. Returns the card game screen, ready to be loaded and started.
 std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int round);
+// The level complete screen as the first screen, as it follows a round: the profile prepared as for
+// StartRound, the round (stage, round) just played with `cash` dollars won in it (before the bonus, which
+// is 1.2 with the hat). Returns the level complete screen, ready to be loaded and started.
+std::shared_ptr<TScreen> StartLevelComplete(const std::string& profile, int stage, int round, int cash);

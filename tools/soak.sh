@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays N whole rounds of the card game headless through the script harness (default 100), from a fixed
-# seed: the moves, the bullet, the shooting gallery when its card comes up, the hand-over and the next
-# round. Prints the resident memory every 10 rounds. Fails on the first error of the game or the script.
+# seed: the moves, the bullet, the shooting gallery when its card comes up, the level complete screen (and
+# the stage's dialogs) and the next round. Prints the resident memory every 10 rounds. Fails on the first
+# error of the game or the script.
 #   tools/soak.sh [N] [SEED]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -25,9 +26,10 @@ script="$work/soak.txt"
     for ((s = 0; s < 10; s++)); do echo "when game.miniGameActive 1 shoot"; done
     echo "until game.miniGameActive 0 90000"
     echo "play 500"
-    echo "until screen handover 20000"
+    echo "until screen levelcomplete 20000"
     echo "until fade.active 0 5000"
     echo "click 400 566"
+    echo "answer"
     echo "until screen game 5000"
     if ((r % 10 == 0)); then echo "print save.roundsPlayed memory.resident"; fi
   done

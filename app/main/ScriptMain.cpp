@@ -16,9 +16,11 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--framework-only]\n"
-        "                         [--start game --profile NAME [--stage N] [--round N]] [--script FILE]\n"
+        "                         [--start game|levelcomplete --profile NAME [--stage N] [--round N]\n"
+        "                         [--cash N]] [--script FILE]\n"
         "Runs the game headless from a script (standard input when no --script is given).\n"
-        "--start game begins with a round of the card game for the profile NAME (made when missing).\n");
+        "--start game begins with a round of the card game for the profile NAME (made when missing);\n"
+        "--start levelcomplete with the level complete screen after that round, N dollars won in it.\n");
 }
 } // namespace
 
@@ -28,7 +30,8 @@ int main(int argc, char** argv) {
     HarnessOptions options;
     std::string script = "-";
     std::string start, profile;
-    int stage = 0, round = 0;
+    int stage = 0, round = 0, cash = 0;
+    bool cashSet = false;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -57,6 +60,17 @@ int main(int argc, char** argv) {
             value(start);
         } else if (a == "--profile") {
             value(profile);
+        } else if (a == "--cash") {
+            std::string s;
+            value(s);
+            char* end = nullptr;
+            long n = std::strtol(s.c_str(), &end, 10);
+            if (s.empty() || *end != '\0' || n < 0 || n > 1000000) {
+                std::fprintf(stderr, "dustrunner-script: --cash takes a number from 0 to 1000000\n");
+                return 1;
+            }
+            cash = static_cast<int>(n);
+            cashSet = true;
         } else if (a == "--stage" || a == "--round") {
             std::string s;
             value(s);
@@ -72,18 +86,23 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!start.empty() || !profile.empty() || stage || round) {
+    if (!start.empty() || !profile.empty() || stage || round || cashSet) {
         std::string why;
-        if (start != "game") {
+        if ((start != "game" && start != "levelcomplete") || (cashSet && start != "levelcomplete")) {
             Usage();
             return 1;
         }
         if (options.frameworkOnly || CheckProfileName(profile, why) != 1) {
-            std::fprintf(stderr, "dustrunner-script: --start game needs --profile NAME%s%s\n",
+            std::fprintf(stderr, "dustrunner-script: --start %s needs --profile NAME%s%s\n", start.c_str(),
                          why.empty() ? "" : ": ", why.c_str());
             return 1;
         }
-        options.firstScreen = [profile, stage, round] { return StartRound(profile, stage, round); };
+        if (start == "game")
+            options.firstScreen = [profile, stage, round] { return StartRound(profile, stage, round); };
+        else
+            options.firstScreen = [profile, stage, round, cash] {
+                return StartLevelComplete(profile, stage, round, cash);
+            };
     }
     if (!options.frameworkOnly) InstallGame(options);
     std::error_code ec;

@@ -33,6 +33,8 @@ void CardGameFixture::StartRound(int stage, int round, unsigned seed, int hints,
     platform::Rng().Seed(seed);
     screen->Load();
     screen->Start();
+    // The stage objective of a first round is shown only to the tests that ask for it.
+    if (!showObjective) G().shownObjective = 1;
     if (skipIntro) {
         Game->GameFade->Finish();
         G().IntroAnim->Clear();

@@ -27,6 +27,8 @@ protected:
     void StartRound(int stage = 1, int round = 1, unsigned seed = 1, int hints = 0, bool skipIntro = true);
     // Bullets the next StartRound gives the profile (SaveData.noOfBullets: -1 none, 0 one, ...).
     int startBullets = 0;
+    // The next StartRound opens the stage objective in round 1 as the game does (off by default).
+    bool showObjective = false;
     // The profile read afresh from its file (the player's progress record with it).
     void ReloadProfile();
     // One logic tick of the card game screen (delta 1). A click given is the left button's hit of that

@@ -46,7 +46,7 @@ protected:
     HarnessOptions options_;
 };
 
-TEST_F(CardHarness, AStageOneRoundIsPlayedToItsHandOverAndTheNextRoundBegins) {
+TEST_F(CardHarness, AStageOneRoundIsPlayedToItsLevelCompleteScreenAndTheNextRoundBegins) {
     const std::string table = std::string(DUSTRUNNER_BUILD_DIR) + "/cards-table.png";
     int code = Run({
         "wait 1600",
@@ -75,8 +75,8 @@ TEST_F(CardHarness, AStageOneRoundIsPlayedToItsHandOverAndTheNextRoundBegins) {
         "expect game.outro 1",
         "expect game.deckIndex -1",
         "wait 4000",
-        "expect screen handover",
-        "shot handover.png",
+        "expect screen levelcomplete",
+        "shot levelcomplete.png",
         "expect save.round 2",
         "click 400 566      # continue",
         "wait 1500",
@@ -96,7 +96,7 @@ TEST_F(CardHarness, AStageOneRoundIsPlayedToItsHandOverAndTheNextRoundBegins) {
     // The pile card's white paper left of its pips.
     const auto* paper = picture.At(413, 540);
     EXPECT_GT(paper[0] + paper[1] + paper[2], 600);
-    ASSERT_TRUE(platform::LoadImageFile(dir_ + "/handover.png", picture));
+    ASSERT_TRUE(platform::LoadImageFile(dir_ + "/levelcomplete.png", picture));
 }
 
 TEST_F(CardHarness, CommandsSayWhatIsWrong) {

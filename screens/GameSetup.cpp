@@ -6,8 +6,10 @@
 #include "app/StateDump.h"
 #include "app/TGame.h"
 #include "cards/CardGameHarness.h"
+#include "cards/LevelSelectHarness.h"
 #include "cards/PlayerProfile.h"
 #include "cards/TGameScreen.h"
+#include "cards/TLevelSelectScreen.h"
 #include "cards/TPlayer.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/TMiniGameShootingBags.h"
@@ -20,14 +22,35 @@
 #include <algorithm>
 
 namespace {
-int stateProvider = 0;
+int stateProvider = 0, mapStateProvider = 0;
 std::shared_ptr<THandOverScreen> HandOver;
+
+// The profile NAME becomes the current one (made with fresh progress when it has no file yet) and the
+// player's record is read from it; a stage and a round above 0 are chosen (a locked stage is opened) and
+// saved.
+TPlayer& PrepareProfile(const std::string& profile, int stage, int round) {
+    if (platform::FileExists(ProfileFilePath(profile)))
+        OpenPlayerProfile(profile);
+    else
+        CreatePlayerProfile(profile);
+    auto& player = *GameScreen->Player;
+    player.InitStats();
+    player.ReadProfile(Game->CurrentProfile.get(), 0);
+    if (stage > 0) {
+        player.Level = std::min(stage, Game->MaxLevels);
+        player.Unlocked = std::max(player.Unlocked, player.Level);
+    }
+    if (round > 0) player.SaveData.round = std::min(round, 10);
+    player.WriteProfile(Game->CurrentProfile.get());
+    return player;
+}
 } // namespace
 
 void CreateGameObjects() {
     GameScreen = std::make_shared<TGameScreen>();
     GameScreen->MiniGames[0] = std::make_shared<TMiniGameShootingBags>();
     HandOver = std::make_shared<THandOverScreen>();
+    LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
     GameScreen->RoundEndDestination = [] {
         HandOver->firstShow = 1;
         return std::static_pointer_cast<TScreen>(HandOver);
@@ -38,6 +61,7 @@ void CreateGameObjects() {
         if (GameScreen && Game->CurrentProfile) GameScreen->Player->WriteProfile(Game->CurrentProfile.get());
     };
     stateProvider = StateDump::AddProvider(AddCardGameState);
+    mapStateProvider = StateDump::AddProvider(AddLevelSelectState);
     AddCardGameCommands();
     AddMiniGameCommands();
 }
@@ -50,14 +74,17 @@ void LoadGameAssets() {
 void ReleaseGameObjects() {
     RemoveCardGameCommands();
     RemoveMiniGameCommands();
-    if (stateProvider) StateDump::RemoveProvider(stateProvider);
-    stateProvider = 0;
+    for (int* provider : {&stateProvider, &mapStateProvider}) {
+        if (*provider) StateDump::RemoveProvider(*provider);
+        *provider = 0;
+    }
     if (Game) {
         Game->SaveProfileFunction = nullptr;
         Game->CurrentProfile.reset();
     }
     ProfileCreateFunction = nullptr;
     HandOver.reset();
+    LevelSelectScreen.reset();
     GameScreen.reset();
 }
 
@@ -74,18 +101,11 @@ void InstallGame(HarnessOptions& options) {
 }
 
 std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int round) {
-    if (platform::FileExists(ProfileFilePath(profile)))
-        OpenPlayerProfile(profile);
-    else
-        CreatePlayerProfile(profile);
-    auto& player = *GameScreen->Player;
-    player.InitStats();
-    player.ReadProfile(Game->CurrentProfile.get(), 0);
-    if (stage > 0) {
-        player.Level = std::min(stage, Game->MaxLevels);
-        player.Unlocked = std::max(player.Unlocked, player.Level);
-    }
-    if (round > 0) player.SaveData.round = std::min(round, 10);
-    player.WriteProfile(Game->CurrentProfile.get());
+    PrepareProfile(profile, stage, round);
     return GameScreen;
+}
+
+std::shared_ptr<TScreen> StartLevelSelect(const std::string& profile, int stage, int round) {
+    PrepareProfile(profile, stage, round);
+    return LevelSelectScreen;
 }

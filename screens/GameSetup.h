@@ -25,3 +25,6 @@ void InstallGame(HarnessOptions& options);
 // fresh progress when it has no file yet); a stage and a round above 0 are chosen for it (the stage is
 // opened when it was locked) and saved. Returns the card game screen, ready to be loaded and started.
 std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int round);
+
+// The level select map as the first screen, for the profile NAME prepared as StartRound does.
+std::shared_ptr<TScreen> StartLevelSelect(const std::string& profile, int stage, int round);

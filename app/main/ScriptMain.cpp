@@ -16,9 +16,11 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--framework-only]\n"
-        "                         [--start game --profile NAME [--stage N] [--round N]] [--script FILE]\n"
+        "                         [--start game|levelselect --profile NAME [--stage N] [--round N]]\n"
+        "                         [--script FILE]\n"
         "Runs the game headless from a script (standard input when no --script is given).\n"
-        "--start game begins with a round of the card game for the profile NAME (made when missing).\n");
+        "--start game begins with a round of the card game for the profile NAME (made when missing),\n"
+        "--start levelselect with the stage map for it.\n");
 }
 } // namespace
 
@@ -74,16 +76,19 @@ int main(int argc, char** argv) {
     }
     if (!start.empty() || !profile.empty() || stage || round) {
         std::string why;
-        if (start != "game") {
+        if (start != "game" && start != "levelselect") {
             Usage();
             return 1;
         }
         if (options.frameworkOnly || CheckProfileName(profile, why) != 1) {
-            std::fprintf(stderr, "dustrunner-script: --start game needs --profile NAME%s%s\n",
+            std::fprintf(stderr, "dustrunner-script: --start %s needs --profile NAME%s%s\n", start.c_str(),
                          why.empty() ? "" : ": ", why.c_str());
             return 1;
         }
-        options.firstScreen = [profile, stage, round] { return StartRound(profile, stage, round); };
+        if (start == "game")
+            options.firstScreen = [profile, stage, round] { return StartRound(profile, stage, round); };
+        else
+            options.firstScreen = [profile, stage, round] { return StartLevelSelect(profile, stage, round); };
     }
     if (!options.frameworkOnly) InstallGame(options);
     std::error_code ec;

@@ -84,6 +84,8 @@ void ReleaseGameObjects() {
     }
     ProfileCreateFunction = nullptr;
     HandOver.reset();
+    // The store and the map lead to each other.
+    if (LevelSelectScreen) LevelSelectScreen->StoreScreen.reset();
     LevelSelectScreen.reset();
     GameScreen.reset();
 }

@@ -168,12 +168,21 @@ const TAccuratePoint& TLevelSelectScreen::StagePoint(int stage) const {
     return Coords[static_cast<size_t>(std::clamp(stage, 1, static_cast<int>(Coords.size())) - 1)];
 }
 
-std::string TLevelSelectScreen::MarkerState(int stage) const {
+int TLevelSelectScreen::NewestStage() const {
     auto* player = ThePlayer();
-    int unlocked = player ? player->Unlocked : 1;
+    return player ? player->Unlocked : 1;
+}
+
+bool TLevelSelectScreen::IsLocked(int stage) const {
+    // A record that puts the player beyond the newest open stage (a damaged file) still lets the player
+    // play on where the record says.
+    return stage > NewestStage() && stage != CurrentStage();
+}
+
+std::string TLevelSelectScreen::MarkerState(int stage) const {
     if (stage == CurrentStage()) return "current";
-    if (stage > unlocked) return "locked";
-    if (stage < unlocked) return "passed";
+    if (IsLocked(stage)) return "locked";
+    if (stage < NewestStage()) return "passed";
     return "open";
 }
 
@@ -225,7 +234,7 @@ void TLevelSelectScreen::LevelSelected(int stage) {
     auto* player = ThePlayer();
     if (!player || Coords.empty()) return;
     int stages = static_cast<int>(Coords.size());
-    if (stage < 1 || stage > stages || stage > player->Unlocked) return;
+    if (stage < 1 || stage > stages || IsLocked(stage)) return;
     if (GameScreen) GameScreen->PlaySound(ZoomOut);
     Zoom = TAnimation::Create(kZoomMs, 1, 0, 0);
     ZoomIn = 0;
@@ -246,7 +255,6 @@ void TLevelSelectScreen::LevelSelected(int stage) {
 
 int TLevelSelectScreen::Logic() {
     TScreen::Logic();
-    auto* player = ThePlayer();
     if (Zoom->Manage() && Zoom->Finished) {
         if (ZoomIn == 1) {
             Scale = 0;
@@ -284,7 +292,7 @@ int TLevelSelectScreen::Logic() {
             if (std::fabs(mx - px) >= hw || std::fabs(my - py) >= hh) continue;
             MOIndex = stage - 1;
             if (TakeLeftClick()) {
-                if (player && stage > player->Unlocked) {
+                if (IsLocked(stage)) {
                     if (GameScreen) GameScreen->PlaySound(Invalid);
                 } else {
                     LevelSelected(stage);
@@ -355,8 +363,6 @@ void TLevelSelectScreen::DrawMarkers() {
 
 void TLevelSelectScreen::DrawMarker(int stage, float px, float py) {
     auto& d = Gfx();
-    auto* player = ThePlayer();
-    int unlocked = player ? player->Unlocked : 1;
     bool current = stage == CurrentStage();
     auto marker = MOIndex == stage - 1 ? CursorMO : Cursor;
     auto badge = [&] {
@@ -377,9 +383,9 @@ void TLevelSelectScreen::DrawMarker(int stage, float px, float py) {
     badge();
     d.SetBlend(platform::Blend::Alpha);
     d.SetAlpha(1);
-    if (stage > unlocked)
+    if (IsLocked(stage))
         DrawImage(Locked, px, py);
-    else if (stage < unlocked)
+    else if (stage < NewestStage())
         DrawImage(Unlocked, px, py);
     const std::string label = "Stage " + std::to_string(stage);
     float top = py + (Cursor ? Cursor->h / 2.0f : 0) + 5;

@@ -80,6 +80,9 @@ public:
 private:
     // The current stage held to the stages that exist (1 to the number of stages).
     int CurrentStage() const;
+    // The newest open stage, and whether a stage is locked (later than that, and not the current one).
+    int NewestStage() const;
+    bool IsLocked(int stage) const;
     // The map position of a stage (held to the stages that exist).
     const TAccuratePoint& StagePoint(int stage) const;
     // Keeps the scroll position inside the map.

@@ -273,22 +273,33 @@ TEST_F(LevelSelect, AChosenStageIsPlayedAndEscapeNoLongerLeavesIt) {
         << message_;
 }
 
-TEST_F(LevelSelect, AStageBeyondTheTenthIsTakenAsTheTenth) {
-    // A record that says stage 11 (all ten stages done) never reaches past the ten stages of the map.
-    adjust_ = [](TPlayer& player) {
-        player.Level = 11;
-        player.Unlocked = 11;
+TEST_F(LevelSelect, ARecordOutsideTheStagesStillPlaysAStageOfTheMap) {
+    struct Record {
+        int level, unlocked;
+        int current;               // the stage the map shows as current and plays
+        const char *below, *above; // the states of the stages beside it
     };
-    ASSERT_EQ(Run(Script({
-                  "expect stage.ScrollX -137",
-                  "expect stage.marker.10.state current",
-                  "expect stage.marker.9.state passed",
-                  "key Space",
-                  "until screen game 3000",
-                  "expect player.Level 10",
-              })),
-              0)
-        << message_;
+    // Stage 11 (all ten stages done) never reaches past the ten stages of the map; a stage beyond the
+    // newest open one (a damaged file) stays playable without opening the stages between.
+    const Record records[] = {{11, 11, 10, "passed", ""}, {5, 2, 5, "locked", "locked"}};
+    for (const auto& r : records) {
+        SCOPED_TRACE(r.level);
+        adjust_ = [r](TPlayer& player) {
+            player.Level = r.level;
+            player.Unlocked = r.unlocked;
+        };
+        std::vector<std::string> lines = {
+            "expect stage.marker." + std::to_string(r.current) + ".state current",
+            "expect stage.marker." + std::to_string(r.current - 1) + ".state " + r.below,
+            "key Space",
+            "until screen game 3000",
+            "expect player.Level " + std::to_string(r.current),
+        };
+        if (*r.above)
+            lines.insert(lines.begin(),
+                         "expect stage.marker." + std::to_string(r.current + 1) + ".state " + r.above);
+        ASSERT_EQ(Run(Script(lines)), 0) << message_;
+    }
 }
 
 TEST_F(LevelSelect, TheStoreButtonLeadsToTheStoreWhichReturnsHere) {

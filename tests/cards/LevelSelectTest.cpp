@@ -1,6 +1,7 @@
 // The stage map driven through the script harness as a player would: a profile prepared with a stage, the
 // newest open stage and a round, then real clicks and keys on the map. Pictures of the map are kept in the
 // build folder (levelselect-entry.png, levelselect-scrolled.png, levelselect-chosen.png).
+#include "GameFixture.h"
 #include "app/Globals.h"
 #include "app/ScriptRunner.h"
 #include "app/TGame.h"
@@ -48,21 +49,16 @@ public:
     void Load() override { name = "standinstore"; }
 };
 
-class LevelSelect : public ::testing::Test {
+class LevelSelect : public HarnessFixture {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dustrunner-levelselect-XXXXXX";
-        dir_ = mkdtemp(tmpl);
+        HarnessFixture::SetUp();
+        options_.frameworkOnly = false;
         options_.dataDir = DUSTRUNNER_DATA_DIR;
-        options_.home = dir_ + "/home";
         options_.seedSet = true;
         options_.seed = 7;
         InstallGame(options_);
         Prepare(1, 1, 1);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     // The map as the first screen for a profile at that stage and round, with stages up to `unlocked`
     // open (the stage record's own limits apply), saved before the map starts. Hints are off so that a
@@ -79,12 +75,6 @@ protected:
             return screen;
         };
     }
-    int Run(std::vector<std::string> lines) {
-        ScriptRunner runner(std::move(lines), dir_);
-        int code = runner.Run(options_);
-        message_ = runner.Message();
-        return code;
-    }
     std::string Read(const std::string& file) {
         std::ifstream in(dir_ + "/" + file);
         return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -93,8 +83,6 @@ protected:
         return std::string(DUSTRUNNER_BUILD_DIR) + "/" + name;
     }
 
-    std::string dir_, message_;
-    HarnessOptions options_;
     std::function<void(TPlayer&)> adjust_;
 };
 

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,10 +44,14 @@ std::string ClickOn(int current, int stage) {
     return "click " + std::to_string(m.x) + " " + std::to_string(m.y);
 }
 
-// A screen that stands in for the general store: it only names itself.
-class StandInStore : public TScreen {
+// A screen that stands in for one still to come (the store, the title): it only names itself.
+class StandIn : public TScreen {
 public:
-    void Load() override { name = "standinstore"; }
+    explicit StandIn(std::string n) : name_(std::move(n)) {}
+    void Load() override { name = name_; }
+
+private:
+    std::string name_;
 };
 
 class LevelSelect : public HarnessFixture {
@@ -290,18 +295,33 @@ TEST_F(LevelSelect, ARecordOutsideTheStagesStillPlaysAStageOfTheMap) {
     }
 }
 
-TEST_F(LevelSelect, TheStoreButtonLeadsToTheStoreWhichReturnsHere) {
-    auto store = std::make_shared<StandInStore>();
-    adjust_ = [store](TPlayer&) { LevelSelectScreen->StoreScreen = store; };
-    ASSERT_EQ(Run(Script({
-                  "click 397 530",
-                  "until screen standinstore 2000",
-                  "expect player.Level 1",
-              })),
-              0)
-        << message_;
-    EXPECT_TRUE(store->Destination != nullptr);
-    store->Destination.reset();
+TEST_F(LevelSelect, TheButtonsLeadToTheStoreAndTheTitle) {
+    struct Way {
+        const char* how;
+        const char* screen;
+    };
+    // With the store there, the row is menu, store, play.
+    const Way ways[] = {{"click 397 530", "store"}, {"click 157 530", "title"}, {"key Escape", "title"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        auto store = std::make_shared<StandIn>("store");
+        auto title = std::make_shared<StandIn>("title");
+        adjust_ = [store, title](TPlayer&) {
+            LevelSelectScreen->StoreScreen = store;
+            GameScreen->TitleScreen = title;
+        };
+        ASSERT_EQ(Run(Script({
+                      way.how,
+                      "until screen " + std::string(way.screen) + " 2000",
+                      "expect player.Level 1",
+                      "expect save.round 1",
+                  })),
+                  0)
+            << message_;
+        // The store goes back to the map when it is left.
+        EXPECT_EQ(store->Destination != nullptr, std::string(way.screen) == "store");
+        store->Destination.reset();
+    }
 }
 
 } // namespace

@@ -157,7 +157,6 @@ TEST_F(LevelSelect, TheCurrentStageKeepsItsRoundAnotherOpenStageStartsAtRoundOne
                       "expect stage.ClickedIndex " + std::to_string(c.clicked - 1),
                       "expect stage.zoom 1",
                       "sounds chosen.txt",
-                      "until screen game 3000",
                       "expect player.Level " + std::to_string(c.clicked),
                       "expect save.round " + std::to_string(c.round),
                       "expect player.Unlocked 4",

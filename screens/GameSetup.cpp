@@ -6,10 +6,12 @@
 #include "app/StateDump.h"
 #include "app/TGame.h"
 #include "cards/CardGameHarness.h"
+#include "cards/LevelSelectHarness.h"
 #include "cards/PlayerProfile.h"
 #include "cards/StageHarness.h"
 #include "cards/TGameScreen.h"
 #include "cards/TLevelCompleteScreen.h"
+#include "cards/TLevelSelectScreen.h"
 #include "cards/TPlayer.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/TMiniGameShootingBags.h"
@@ -21,7 +23,7 @@
 #include <algorithm>
 
 namespace {
-int stateProvider = 0, stageStateProvider = 0;
+int stateProvider = 0, stageStateProvider = 0, mapStateProvider = 0;
 
 // A close request: a round that has ended is settled (booked first when the level complete screen has
 // not been reached yet), never saved half-way; during a round the player's record is saved as it stands.
@@ -37,22 +39,45 @@ void SaveOnExit() {
     }
     GameScreen->Player->WriteProfile(Game->CurrentProfile.get());
 }
+
+// The profile NAME becomes the current one (made with fresh progress when it has no file yet) and the
+// player's record is read from it; a stage and a round above 0 are chosen (a locked stage is opened) and
+// saved.
+TPlayer& PrepareProfile(const std::string& profile, int stage, int round) {
+    if (platform::FileExists(ProfileFilePath(profile)))
+        OpenPlayerProfile(profile);
+    else
+        CreatePlayerProfile(profile);
+    auto& player = *GameScreen->Player;
+    player.InitStats();
+    player.ReadProfile(Game->CurrentProfile.get(), 0);
+    if (stage > 0) {
+        player.Level = std::min(stage, Game->MaxLevels);
+        player.Unlocked = std::max(player.Unlocked, player.Level);
+    }
+    if (round > 0) player.SaveData.round = std::min(round, 10);
+    player.WriteProfile(Game->CurrentProfile.get());
+    return player;
+}
 } // namespace
 
 void CreateGameObjects() {
     GameScreen = std::make_shared<TGameScreen>();
     GameScreen->MiniGames[0] = std::make_shared<TMiniGameShootingBags>();
     LevelCompleteScreen = std::make_shared<TLevelCompleteScreen>();
+    LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
+    LevelCompleteScreen->LevelSelect = LevelSelectScreen;
     GameScreen->RoundEndDestination = [] {
         LevelCompleteScreen->firstShow = 1;
         return std::static_pointer_cast<TScreen>(LevelCompleteScreen);
     };
-    // The level complete screen's destinations: the stage map, the title and the closing scene join
-    // here as they come (until then the next round follows a stage, as after any round).
+    // The level complete screen leads to the stage map; the title and the closing scene join here as
+    // they come.
     ProfileCreateFunction = CreateProfileExtra;
     Game->SaveProfileFunction = SaveOnExit;
     stateProvider = StateDump::AddProvider(AddCardGameState);
     stageStateProvider = StateDump::AddProvider(AddStageState);
+    mapStateProvider = StateDump::AddProvider(AddLevelSelectState);
     AddCardGameCommands();
     AddMiniGameCommands();
 }
@@ -65,7 +90,7 @@ void LoadGameAssets() {
 void ReleaseGameObjects() {
     RemoveCardGameCommands();
     RemoveMiniGameCommands();
-    for (int* id : {&stateProvider, &stageStateProvider}) {
+    for (int* id : {&stateProvider, &stageStateProvider, &mapStateProvider}) {
         if (*id) StateDump::RemoveProvider(*id);
         *id = 0;
     }
@@ -75,6 +100,9 @@ void ReleaseGameObjects() {
     }
     ProfileCreateFunction = nullptr;
     LevelCompleteScreen.reset();
+    // The store and the map lead to each other.
+    if (LevelSelectScreen) LevelSelectScreen->StoreScreen.reset();
+    LevelSelectScreen.reset();
     GameScreen.reset();
 }
 
@@ -91,19 +119,7 @@ void InstallGame(HarnessOptions& options) {
 }
 
 std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int round) {
-    if (platform::FileExists(ProfileFilePath(profile)))
-        OpenPlayerProfile(profile);
-    else
-        CreatePlayerProfile(profile);
-    auto& player = *GameScreen->Player;
-    player.InitStats();
-    player.ReadProfile(Game->CurrentProfile.get(), 0);
-    if (stage > 0) {
-        player.Level = std::min(stage, Game->MaxLevels);
-        player.Unlocked = std::max(player.Unlocked, player.Level);
-    }
-    if (round > 0) player.SaveData.round = std::min(round, 10);
-    player.WriteProfile(Game->CurrentProfile.get());
+    PrepareProfile(profile, stage, round);
     return GameScreen;
 }
 
@@ -117,4 +133,9 @@ std::shared_ptr<TScreen> StartLevelComplete(const std::string& profile, int stag
     player.RoundScore = cash;
     LevelCompleteScreen->firstShow = 1;
     return LevelCompleteScreen;
+}
+
+std::shared_ptr<TScreen> StartLevelSelect(const std::string& profile, int stage, int round) {
+    PrepareProfile(profile, stage, round);
+    return LevelSelectScreen;
 }

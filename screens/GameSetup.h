@@ -29,3 +29,6 @@ std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int r
 // StartRound, the round (stage, round) just played with `cash` dollars won in it (before the bonus, which
 // is 1.2 with the hat). Returns the level complete screen, ready to be loaded and started.
 std::shared_ptr<TScreen> StartLevelComplete(const std::string& profile, int stage, int round, int cash);
+
+// The level select map as the first screen, for the profile NAME prepared as StartRound does.
+std::shared_ptr<TScreen> StartLevelSelect(const std::string& profile, int stage, int round);

@@ -16,11 +16,12 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--framework-only]\n"
-        "                         [--start game|levelcomplete --profile NAME [--stage N] [--round N]\n"
-        "                         [--cash N]] [--script FILE]\n"
+        "                         [--start game|levelcomplete|levelselect --profile NAME [--stage N]\n"
+        "                         [--round N] [--cash N]] [--script FILE]\n"
         "Runs the game headless from a script (standard input when no --script is given).\n"
         "--start game begins with a round of the card game for the profile NAME (made when missing);\n"
-        "--start levelcomplete with the level complete screen after that round, N dollars won in it.\n");
+        "--start levelcomplete with the level complete screen after that round, N dollars won in it;\n"
+        "--start levelselect with the stage map for it.\n");
 }
 } // namespace
 
@@ -88,7 +89,8 @@ int main(int argc, char** argv) {
     }
     if (!start.empty() || !profile.empty() || stage || round || cashSet) {
         std::string why;
-        if ((start != "game" && start != "levelcomplete") || (cashSet && start != "levelcomplete")) {
+        if ((start != "game" && start != "levelcomplete" && start != "levelselect") ||
+            (cashSet && start != "levelcomplete")) {
             Usage();
             return 1;
         }
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
         }
         if (start == "game")
             options.firstScreen = [profile, stage, round] { return StartRound(profile, stage, round); };
+        else if (start == "levelselect")
+            options.firstScreen = [profile, stage, round] { return StartLevelSelect(profile, stage, round); };
         else
             options.firstScreen = [profile, stage, round, cash] {
                 return StartLevelComplete(profile, stage, round, cash);

@@ -306,19 +306,27 @@ def map_body():
     b = [f'<rect width="{M}" height="{M}" fill="#e6cf9a"/>',
          f'<rect width="{M}" height="{M}" fill="#000" filter="url(#paperNoise)" opacity="0.9"/>']
     r = rng(401)
+    # The map's name sits on a paper banner west of the river, away from the screen's own title at the top.
+    bx, by, bw, bh = 20, 603, 212, 94
+
+    def on_banner(x, y, margin):
+        return bx - margin < x < bx + bw + margin and by - margin < y < by + bh + margin * 1.6
+
     # river from the north-east to the south-west
-    b.append('<path d="M937,60 C760,120 700,260 640,300 C560,360 330,300 250,420 C180,520 260,700 120,937" '
+    b.append('<path d="M937,60 C760,120 700,260 640,300 C560,360 330,300 270,420 C225,510 310,700 210,937" '
              'fill="none" stroke="#6a9ab0" stroke-width="18" opacity="0.8"/>')
     # mountains and mesas as little pen drawings
     for _ in range(40):
         x, y = r.uniform(20, 917), r.uniform(20, 917)
-        if min(math.hypot(x - sx, y - sy) for sx, sy in STAGE_XY) < 60:
+        if min(math.hypot(x - sx, y - sy) for sx, sy in STAGE_XY) < 60 or on_banner(x, y, 30):
             continue
         s = r.uniform(14, 30)
         b.append(f'<path d="M{x - s},{y} L{x - s * 0.3},{y - s} L{x},{y - s * 0.6} L{x + s * 0.4},{y - s * 1.1} L{x + s},{y} Z" '
                  f'fill="#c08050" stroke="#5a3010" stroke-width="2" opacity="0.85"/>')
     for _ in range(30):
         x, y = r.uniform(20, 917), r.uniform(20, 917)
+        if on_banner(x, y, 8):
+            continue
         b.append(f'<path d="M{x},{y} v-14 m0,6 h-5 v-5 m5,3 h5 v-6" stroke="#4a6a2a" stroke-width="3" fill="none" stroke-linecap="round"/>')
     # the trail joining the stages
     d = "M" + " L".join(f"{x},{y}" for x, y in STAGE_XY)
@@ -327,13 +335,22 @@ def map_body():
     names = ["Dry Gulch", "Red Canyon", "Mesa Top", "Saloon", "Copper Mine", "River Ford", "Tumble Town",
              "Sundown", "Coyote Night", "Gold Mine"]
     for k, ((x, y), n) in enumerate(zip(STAGE_XY, names)):
-        ox = 30 if k % 2 == 0 else -30
-        b.append(text(n, x + ox, y - 28, 17, "rye", "start" if ox > 0 else "end", fill="#4a2a10"))
+        ox, oy = (30, -28) if k % 2 == 0 else (-30, -28)
+        if n in ("Saloon", "Gold Mine"):
+            # the stage before lies just up and left of it
+            ox, oy = 30, 6
+        b.append(text(n, x + ox, y + oy, 17, "rye", "start" if ox > 0 else "end", fill="#4a2a10"))
     # compass rose
     b.append(f'<g transform="translate(820,830)"><circle r="60" fill="none" stroke="#5a3010" stroke-width="2"/>'
              f'<polygon points="{star(0, 0, 56, 10, 4)}" fill="#7a4a20" stroke="#3a1a06" stroke-width="1.5"/>'
              + text("N", 0, -66, 20, "rye", fill="#3a1a06") + '</g>')
-    b.append(fancy_text("Dustrunner Territory", 300, 60, 40, "rye", fill="#6a3a12", outline="#2b1709", ow=1.2, shadow=False))
+    b.append(f'<rect x="{bx + 4}" y="{by + 5}" width="{bw}" height="{bh}" rx="8" fill="#3a1a06" opacity="0.3"/>'
+             f'<rect x="{bx}" y="{by}" width="{bw}" height="{bh}" rx="8" fill="#f2e0b0" stroke="#5a3010" stroke-width="3"/>'
+             f'<rect x="{bx + 7}" y="{by + 7}" width="{bw - 14}" height="{bh - 14}" rx="5" fill="none" '
+             f'stroke="#8a5a2b" stroke-width="1.5" stroke-dasharray="6 4"/>')
+    for line, base in (("Dustrunner", by + 42), ("Territory", by + 78)):
+        b.append(fancy_text(line, bx + bw / 2, base, 30, "rye", fill="#6a3a12", outline="#2b1709", ow=1.0,
+                            shadow=False, fit=bw - 30))
     # burnt border
     b.append(f'<rect x="0" y="0" width="{M}" height="{M}" fill="none" stroke="#6a3a10" stroke-width="40" opacity="0.45" filter="url(#soft6)"/>')
     return "".join(b)

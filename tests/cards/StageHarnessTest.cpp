@@ -153,7 +153,8 @@ TEST_F(StageHarness, StageOneCompletesOnTheRoundReachingFourThousandThenPlaysOnT
               }),
               0)
         << message_;
-    // The remaining rounds; the tenth leads on to stage 2 with no dialog (the objective was met).
+    // The remaining rounds; the tenth leads to the map with stage 2 current and no dialog (the objective
+    // was met).
     AfterRound({.stage = 1, .round = 10, .stageCash = 5200}, 80);
     ASSERT_EQ(Run({
                   "wait 1000",
@@ -162,7 +163,12 @@ TEST_F(StageHarness, StageOneCompletesOnTheRoundReachingFourThousandThenPlaysOnT
                   "wait 100",
                   "expect stage.dialogs 0",
                   "expect stage.nextlevel 1",
-                  "until screen game 3000",
+                  "until screen levelselect 3000",
+                  "until stage.zoom 1 3000",
+                  "until stage.zoom 0 3000",
+                  "expect stage.marker.2.state current",
+                  "key Enter          # play the current stage",
+                  "until screen game 6000",
                   "expect player.Level 2",
                   "expect save.round 1",
                   "expect stage.StageStartScore 0",

@@ -89,3 +89,9 @@ std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int r
     player.WriteProfile(Game->CurrentProfile.get());
     return GameScreen;
 }
+
+std::shared_ptr<TScreen> StartMiniGame(const std::string& profile, int stage, int round, int value) {
+    auto screen = StartRound(profile, stage, round);
+    GameScreen->StartMiniGameAfterDeal(value);
+    return screen;
+}

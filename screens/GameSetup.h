@@ -25,3 +25,6 @@ void InstallGame(HarnessOptions& options);
 // fresh progress when it has no file yet); a stage and a round above 0 are chosen for it (the stage is
 // opened when it was locked) and saved. Returns the card game screen, ready to be loaded and started.
 std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int round);
+// A freshly dealt round as StartRound makes it, over which the mini-game of the special card `value` (13 to
+// 18) starts as soon as the round is in play; when that game ends the round goes on with its winnings.
+std::shared_ptr<TScreen> StartMiniGame(const std::string& profile, int stage, int round, int value);

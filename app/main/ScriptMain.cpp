@@ -16,9 +16,12 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--framework-only]\n"
-        "                         [--start game --profile NAME [--stage N] [--round N]] [--script FILE]\n"
+        "                         [--start game|minigame V --profile NAME [--stage N] [--round N]]\n"
+        "                         [--script FILE]\n"
         "Runs the game headless from a script (standard input when no --script is given).\n"
-        "--start game begins with a round of the card game for the profile NAME (made when missing).\n");
+        "--start game begins with a round of the card game for the profile NAME (made when missing).\n"
+        "--start minigame V does the same and starts the mini-game of the special card V (13 to 18)\n"
+        "over the freshly dealt table; when it ends, the round goes on.\n");
 }
 } // namespace
 
@@ -28,7 +31,7 @@ int main(int argc, char** argv) {
     HarnessOptions options;
     std::string script = "-";
     std::string start, profile;
-    int stage = 0, round = 0;
+    int stage = 0, round = 0, special = 0;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -55,6 +58,18 @@ int main(int argc, char** argv) {
             value(script);
         } else if (a == "--start") {
             value(start);
+            if (start == "minigame") {
+                std::string v;
+                value(v);
+                char* end = nullptr;
+                long n = std::strtol(v.c_str(), &end, 10);
+                if (v.empty() || *end != '\0' || n < 13 || n > 18) {
+                    std::fprintf(stderr,
+                                 "dustrunner-script: --start minigame takes a card value from 13 to 18\n");
+                    return 1;
+                }
+                special = static_cast<int>(n);
+            }
         } else if (a == "--profile") {
             value(profile);
         } else if (a == "--stage" || a == "--round") {
@@ -74,16 +89,21 @@ int main(int argc, char** argv) {
     }
     if (!start.empty() || !profile.empty() || stage || round) {
         std::string why;
-        if (start != "game") {
+        if (start != "game" && start != "minigame") {
             Usage();
             return 1;
         }
         if (options.frameworkOnly || CheckProfileName(profile, why) != 1) {
-            std::fprintf(stderr, "dustrunner-script: --start game needs --profile NAME%s%s\n",
+            std::fprintf(stderr, "dustrunner-script: --start %s needs --profile NAME%s%s\n", start.c_str(),
                          why.empty() ? "" : ": ", why.c_str());
             return 1;
         }
-        options.firstScreen = [profile, stage, round] { return StartRound(profile, stage, round); };
+        if (special)
+            options.firstScreen = [profile, stage, round, special] {
+                return StartMiniGame(profile, stage, round, special);
+            };
+        else
+            options.firstScreen = [profile, stage, round] { return StartRound(profile, stage, round); };
     }
     if (!options.frameworkOnly) InstallGame(options);
     std::error_code ec;

@@ -36,4 +36,6 @@ public:
 protected:
     // The sparks, the ring and the prize of a shot target at (px, py).
     void Burst(float px, float py);
+    // The prize picture floating up from (px, py).
+    void Prize(float px, float py);
 };

@@ -10,7 +10,10 @@
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
 #include "minigames/MiniGameCommands.h"
+#include "minigames/TCanGame.h"
+#include "minigames/TDuckGame.h"
 #include "minigames/TMiniGameShootingBags.h"
+#include "minigames/TShootOut.h"
 #include "platform/FileAccess.h"
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
@@ -27,6 +30,9 @@ std::shared_ptr<THandOverScreen> HandOver;
 void CreateGameObjects() {
     GameScreen = std::make_shared<TGameScreen>();
     GameScreen->MiniGames[0] = std::make_shared<TMiniGameShootingBags>();
+    GameScreen->MiniGames[15 - TGameScreen::kFirstSpecialValue] = std::make_shared<TDuckGame>();
+    GameScreen->MiniGames[16 - TGameScreen::kFirstSpecialValue] = std::make_shared<TCanGame>();
+    GameScreen->MiniGames[17 - TGameScreen::kFirstSpecialValue] = std::make_shared<TShootOut>();
     HandOver = std::make_shared<THandOverScreen>();
     GameScreen->RoundEndDestination = [] {
         HandOver->firstShow = 1;

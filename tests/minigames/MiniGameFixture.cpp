@@ -7,6 +7,7 @@
 #include "cards/TSaveData.h"
 #include "gfx/TImageBank.h"
 #include "gfx/VisualState.h"
+#include "screens/AssetLists.h"
 #include "ui/GameFonts.h"
 #include "ui/TDialogOK.h"
 
@@ -39,6 +40,16 @@ void MiniGameFixture::SetUp() {
     SoundBank->SetPath(Game->SoundPath);
     for (const char* name : {"Gunshot.ogg", "emptychamber.ogg", "coins.ogg", "cockHammer.ogg", "tick.ogg",
                              "timelowtick.ogg", "yeehaaa.ogg", "alarmclock.ogg"})
+        SoundBank->Load(name);
+    // The duck shoot, the tin can range and the shoot out.
+    for (const char* name : {"10dollars", "duckShoot/Duck", "duckShoot/DuckL", "canGame/upArrow"})
+        ImageBank->Load(name, "", -1, 1);
+    ImageBank->Load("duckShoot/wave1R", "wave", -1, 1);
+    ImageBank->Load("duckShoot/wave1L", "waveL", -1, 1);
+    for (int i = 1; i <= 4; i++)
+        ImageBank->Load("shootout/dustrunner" + std::to_string(i), "dru" + std::to_string(i), -1, 1);
+    MakeCanStrip();
+    for (const char* name : {"quack.ogg", "CanDrop.ogg", "endSound.ogg"})
         SoundBank->Load(name);
     LoadGameFonts(Game->DataPrefix + "data/fonts/");
     CreateSharedParticleLists();

@@ -284,25 +284,7 @@ TEST_F(GalleryTest, BagsLeaveTheListOnceOffTheScreen) {
 }
 
 TEST_F(GalleryTest, DrawingLeavesTheDrawingStateAsItFoundIt) {
-    auto& d = platform::Services().display();
-    game->Show(1);
-    for (int i = 0; i < 40000 && game->Active; i++) {
-        if (i == 400) game->bullets = 0;
-        if (i == 500) game->EndMiniGame();
-        Tick();
-        if (i % 7) continue;
-        game->Draw();
-        float sx = 0, sy = 0;
-        d.GetScale(sx, sy);
-        int r = 0, g = 0, b = 0;
-        d.GetColor(r, g, b);
-        ASSERT_FLOAT_EQ(d.GetAlpha(), 1.0f) << "tick " << i;
-        ASSERT_FLOAT_EQ(TextAlpha, 1.0f) << "tick " << i;
-        ASSERT_EQ(d.GetRotation(), 0.0f) << "tick " << i;
-        ASSERT_TRUE(sx == 1.0f && sy == 1.0f) << "tick " << i;
-        ASSERT_TRUE(r == 255 && g == 255 && b == 255) << "tick " << i;
-    }
-    EXPECT_EQ(game->Active, 0);
+    DrawThroughARun();
 }
 
 TEST_F(GalleryTest, AReleasedGalleryNeverRuns) {

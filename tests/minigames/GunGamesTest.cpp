@@ -70,4 +70,8 @@ TYPED_TEST(GunGamesTest, SixShotsThenAReloadOfSixStepsTheHandGunMakingThemShorte
     }
 }
 
+TYPED_TEST(GunGamesTest, DrawingLeavesTheDrawingStateAsItFoundIt) {
+    this->DrawThroughARun();
+}
+
 } // namespace

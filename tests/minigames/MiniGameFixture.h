@@ -2,9 +2,12 @@
 
 #include "GameFixture.h"
 
+#include "app/DrawHelpers.h"
 #include "app/Globals.h"
 #include "app/TGame.h"
 #include "gfx/TGameImage.h"
+#include "platform/Display.h"
+#include "platform/Platform.h"
 #include "platform/Random.h"
 #include "ui/TMenu.h"
 #include "ui/TMousePointer.h"
@@ -94,6 +97,30 @@ protected:
     std::pair<int, int> ButtonCentre(const std::string& name) const {
         auto b = game->Menu->FindButton(name);
         return {static_cast<int>(b->x + b->w / 2), static_cast<int>(b->y + b->h / 2)};
+    }
+
+    // A whole run, the gun emptied on the way and the outro started early, drawn every seventh tick: each
+    // drawing leaves the drawing state as it found it (alpha 1, text alpha 1, no rotation, scale 1, white).
+    void DrawThroughARun() {
+        auto& d = platform::Services().display();
+        game->Show(1);
+        for (int i = 0; i < 40000 && game->Active; i++) {
+            if (i == 400) game->bullets = 0;
+            if (i == 500) game->EndMiniGame();
+            Tick();
+            if (i % 7) continue;
+            game->Draw();
+            float sx = 0, sy = 0;
+            d.GetScale(sx, sy);
+            int r = 0, g = 0, b = 0;
+            d.GetColor(r, g, b);
+            ASSERT_FLOAT_EQ(d.GetAlpha(), 1.0f) << "tick " << i;
+            ASSERT_FLOAT_EQ(TextAlpha, 1.0f) << "tick " << i;
+            ASSERT_EQ(d.GetRotation(), 0.0f) << "tick " << i;
+            ASSERT_TRUE(sx == 1.0f && sy == 1.0f) << "tick " << i;
+            ASSERT_TRUE(r == 255 && g == 255 && b == 255) << "tick " << i;
+        }
+        EXPECT_EQ(game->Active, 0);
     }
 
     std::shared_ptr<G> game;

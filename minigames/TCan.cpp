@@ -24,10 +24,7 @@ constexpr float kAboveWindow = 148, kArrowY = 171;
 } // namespace
 
 std::shared_ptr<TCan> TCan::Create(const std::shared_ptr<TGameImage>& image, float x, float y) {
-    auto c = std::make_shared<TCan>();
-    c->SetImage(image);
-    c->x = x;
-    c->y = y;
+    auto c = Place<TCan>(image, x, y);
     c->ScoreValue = kCanDollars;
     c->upArrow = ImageBank->Find("upArrow");
     return c;

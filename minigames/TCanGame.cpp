@@ -70,14 +70,7 @@ std::string TCanGame::HintText() const {
 }
 
 bool TCanGame::AimAtTarget(int& x, int& y) const {
-    for (const auto& can : CanList->Items()) {
-        int cx = static_cast<int>(can->x), cy = static_cast<int>(can->y);
-        if (!InsideWindow(static_cast<float>(cx), static_cast<float>(cy))) continue;
-        x = cx;
-        y = cy;
-        return true;
-    }
-    return false;
+    return AimAtFirst(*CanList, x, y);
 }
 
 int TCanGame::ShootTargets(float x, float y) {

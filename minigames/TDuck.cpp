@@ -14,10 +14,7 @@ constexpr float kBurstDrop = 23;
 } // namespace
 
 std::shared_ptr<TDuck> TDuck::Create(const std::shared_ptr<TGameImage>& image, float x, float y) {
-    auto d = std::make_shared<TDuck>();
-    d->SetImage(image);
-    d->x = x;
-    d->y = y;
+    auto d = Place<TDuck>(image, x, y);
     d->ScoreValue = kDuckDollars;
     d->SoundExplode = SoundBank->Find("quack");
     d->PrizeImage = "10dollars";

@@ -76,17 +76,10 @@ std::string TDuckGame::HintText() const {
 }
 
 bool TDuckGame::AimAtTarget(int& x, int& y) const {
-    for (auto [list, wave] : Rows()) {
-        for (const auto& duck : list->Items()) {
-            // The middle of the upper half, the part above the waves.
-            int ax = static_cast<int>(duck->x), ay = static_cast<int>(duck->y - duck->h2 / 2);
-            if (!InsideWindow(static_cast<float>(ax), static_cast<float>(ay)) || !duck->Contains(ax, ay))
-                continue;
-            x = ax;
-            y = ay;
-            return true;
-        }
-    }
+    // The middle of a duck's upper half, the part above the waves.
+    auto head = [](const TDuck& duck) { return std::pair<float, float>(duck.x, duck.y - duck.h2 / 2); };
+    for (auto [list, wave] : Rows())
+        if (AimAtFirst(*list, x, y, head)) return true;
     return false;
 }
 

@@ -55,15 +55,7 @@ std::string TShootOut::HintText() const {
 }
 
 bool TShootOut::AimAtTarget(int& x, int& y) const {
-    for (const auto& figure : dustrunnerList->Items()) {
-        int fx = static_cast<int>(figure->x), fy = static_cast<int>(figure->y);
-        if (!InsideWindow(static_cast<float>(fx), static_cast<float>(fy)) || !figure->Contains(fx, fy))
-            continue;
-        x = fx;
-        y = fy;
-        return true;
-    }
-    return false;
+    return AimAtFirst(*dustrunnerList, x, y);
 }
 
 int TShootOut::ShootTargets(float x, float y) {

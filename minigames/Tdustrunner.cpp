@@ -10,10 +10,7 @@ constexpr float kOpenSpeed = 0.02f;
 } // namespace
 
 std::shared_ptr<Tdustrunner> Tdustrunner::Create(const std::shared_ptr<TGameImage>& image, float x, float y) {
-    auto f = std::make_shared<Tdustrunner>();
-    f->SetImage(image);
-    f->x = x;
-    f->y = y;
+    auto f = Place<Tdustrunner>(image, x, y);
     f->ScoreValue = kFigureDollars;
     f->SoundExplode = SoundBank->Find("coins");
     return f;

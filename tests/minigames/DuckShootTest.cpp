@@ -133,17 +133,8 @@ TEST_F(DuckShootTest, DucksLeavingTheWindowComeBackOnTheOtherSide) {
 }
 
 TEST_F(DuckShootTest, TenSecondsWithTheAlarmTicksFromFiveLeftAndNoEndWhenEveryDuckIsShot) {
-    SetHints(true);
-    game->Show(1);
-    Tick();
-    ASSERT_TRUE(GameScreen->DialogHints);
-    EXPECT_EQ(
-        GameScreen->DialogHints->Caption->Text.rfind("10 seconds is all you have to shoot all the ducks.", 0),
-        0u)
-        << GameScreen->DialogHints->Caption->Text;
-    GameScreen->DialogHints->Kill();
-    GameScreen->DialogHints.reset();
-    SetHints(false);
+    const std::string hint = HintOf(*game);
+    EXPECT_EQ(hint.rfind("10 seconds is all you have to shoot all the ducks.", 0), 0u) << hint;
     for (int i = 0; i < 1000 && !game->InPlay(); i++)
         Tick();
     EXPECT_EQ(game->clock->seconds, 10);

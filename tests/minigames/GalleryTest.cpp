@@ -137,19 +137,11 @@ TEST_F(GalleryTest, ScoreShowsSixDigitsAtLeast) {
 TEST_F(GalleryTest, SpursGiveFortySecondsAndTheHintSaysSo) {
     for (bool spurs : {false, true}) {
         SetItemOwned(TSaveData::Spurs, spurs);
-        SetHints(true);
-        game->Show(1);
-        Tick();
+        const std::string hint = HintOf(*game);
         const int seconds = spurs ? 40 : 30;
         EXPECT_EQ(game->time, seconds);
         EXPECT_EQ(game->clock->seconds, seconds);
-        auto hint = GameScreen->DialogHints;
-        ASSERT_TRUE(hint);
-        EXPECT_EQ(hint->Caption->Text.rfind("You have " + std::to_string(seconds) + " seconds to shoot", 0),
-                  0u)
-            << hint->Caption->Text;
-        hint->Kill();
-        GameScreen->DialogHints.reset();
+        EXPECT_EQ(hint.rfind("You have " + std::to_string(seconds) + " seconds to shoot", 0), 0u) << hint;
     }
 }
 
@@ -207,12 +199,7 @@ TEST_F(GalleryTest, TheClockEndsTheRunOnceAndTheCashIsHandedBack) {
     OnlyBag(400, 300)->dy = 0;
     Shoot(400, 300);
     int ticks = 0;
-    std::vector<std::string> heard;
-    while (!game->OutroAnim->Active && ticks++ < 30 * 200 + 400) {
-        Tick();
-        for (auto& s : SoundsStarted())
-            heard.push_back(s);
-    }
+    auto heard = RunUntilOutro(30 * 200 + 400);
     ASSERT_TRUE(game->OutroAnim->Active);
     EXPECT_EQ(game->clock->seconds, 0);
     EXPECT_EQ(Count(heard, "alarmclock"), 1);

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -24,14 +23,6 @@ std::string ReadAll(const std::string& file) {
     return text.str();
 }
 
-// One value of a state dump written as JSON.
-std::string DumpValueOf(const std::string& file, const std::string& key) {
-    std::smatch m;
-    std::string all = ReadAll(file);
-    if (!std::regex_search(all, m, std::regex("\"" + key + "\": \"([^\"]*)\""))) return "<missing>";
-    return m[1];
-}
-
 struct Play {
     const char* name;               // the game's name in the state dump
     int value;                      // its special card
@@ -39,23 +30,13 @@ struct Play {
     std::vector<std::string> shots; // the script's part in the game, after the hint is answered
 };
 
-class GunGamesHarnessTest : public HarnessFixture {
+class GunGamesHarnessTest : public GameHarnessFixture {
 protected:
     void SetUp() override {
-        if (!DataFolderBuilt()) GTEST_SKIP() << "no data folder at " << DUSTRUNNER_DATA_DIR;
-        HarnessFixture::SetUp();
-        options_.frameworkOnly = false;
-        options_.dataDir = DUSTRUNNER_DATA_DIR;
-        options_.noSplash = true;
-        options_.seedSet = true;
-        InstallGame(options_);
+        GameHarnessFixture::SetUp();
         // Stage 6 deals any of the six special cards.
         options_.firstScreen = [] { return StartRound("Tex", 6, 1); };
     }
-    std::string Value(const std::string& dump, const std::string& key) {
-        return DumpValueOf(dir_ + "/" + dump, key);
-    }
-    int Number(const std::string& dump, const std::string& key) { return std::stoi(Value(dump, key)); }
 
     // Plays the round until the special card has started its game, plays the game, keeps a picture of it,
     // and waits until the game has handed its winnings to the round.
@@ -157,16 +138,16 @@ TEST_F(StartMiniGameOption, TheGameRunsOverAFreshTableAndTheRoundGoesOnWithItsWi
               0)
         << errors;
     const std::string start = root + "/start.json", won = root + "/won.json", after = root + "/after.json";
-    EXPECT_EQ(DumpValueOf(start, "game.pile.count"), "1") << "a freshly dealt table";
-    EXPECT_EQ(DumpValueOf(start, "player.Level"), "2");
+    EXPECT_EQ(DumpedValue(start, "game.pile.count"), "1") << "a freshly dealt table";
+    EXPECT_EQ(DumpedValue(start, "player.Level"), "2");
     for (int column = 0; column < 7; column++)
-        EXPECT_EQ(DumpValueOf(start, "game.column." + std::to_string(column) + ".count"), "5");
-    const int winnings = std::stoi(DumpValueOf(won, "minigame.score"));
+        EXPECT_EQ(DumpedValue(start, "game.column." + std::to_string(column) + ".count"), "5");
+    const int winnings = std::stoi(DumpedValue(won, "minigame.score"));
     EXPECT_GT(winnings, 0);
-    EXPECT_EQ(std::stoi(DumpValueOf(after, "player.RoundScore")),
-              std::stoi(DumpValueOf(start, "player.RoundScore")) + winnings);
-    EXPECT_EQ(DumpValueOf(after, "game.miniGameActive"), "0");
-    EXPECT_EQ(DumpValueOf(after, "game.column.0.count"), "5") << "the same round goes on";
+    EXPECT_EQ(std::stoi(DumpedValue(after, "player.RoundScore")),
+              std::stoi(DumpedValue(start, "player.RoundScore")) + winnings);
+    EXPECT_EQ(DumpedValue(after, "game.miniGameActive"), "0");
+    EXPECT_EQ(DumpedValue(after, "game.column.0.count"), "5") << "the same round goes on";
 }
 
 TEST_F(StartMiniGameOption, OnlyTheSpecialCardsValuesAreTaken) {

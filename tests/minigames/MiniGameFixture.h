@@ -2,6 +2,8 @@
 
 #include "GameFixture.h"
 
+#include "cards/TOverlayGame.h"
+
 #include "app/DrawHelpers.h"
 #include "app/Globals.h"
 #include "app/TGame.h"
@@ -41,6 +43,9 @@ protected:
         std::string stem;
         float rate = 1.0f;
     };
+    // Shows the game with hints on and returns the text of the hint dialog it opens (empty when none),
+    // then closes the dialog and turns hints off again.
+    std::string HintOf(TOverlayGame& game);
     // The sounds started since the last call, in order.
     std::vector<Started> Sounds();
     // Their stems.
@@ -51,6 +56,19 @@ protected:
 private:
     std::string oldCwd_;
 };
+
+// The real game run by the script harness on the built data folder, with the game's objects installed and
+// a fixed seed (seed 3 unless a test sets options_.seed); a test names its first screen.
+class GameHarnessFixture : public HarnessFixture {
+protected:
+    void SetUp() override;
+    // One value of a state dump that the script wrote (a file name relative to the run's folder).
+    std::string Value(const std::string& dump, const std::string& key);
+    int Number(const std::string& dump, const std::string& key) { return std::stoi(Value(dump, key)); }
+};
+
+// One value of a state dump written as JSON; "<missing>" when it holds no such key.
+std::string DumpedValue(const std::string& file, const std::string& key);
 
 // One mini-game of type G, loaded for each test and released after it.
 template <typename G> class OneMiniGameTest : public MiniGameFixture {
@@ -93,6 +111,16 @@ protected:
         Pointer(x, y, false);
     }
     std::string PointerImage() const { return Game->Mouse->Image ? Game->Mouse->Image->name : ""; }
+    // Ticks until the outro has started (at most maxTicks); returns the sounds started meanwhile.
+    std::vector<std::string> RunUntilOutro(int maxTicks) {
+        std::vector<std::string> heard;
+        for (int i = 0; i < maxTicks && !game->OutroAnim->Active; i++) {
+            Tick();
+            for (auto& s : SoundsStarted())
+                heard.push_back(s);
+        }
+        return heard;
+    }
     // The centre of a menu button.
     std::pair<int, int> ButtonCentre(const std::string& name) const {
         auto b = game->Menu->FindButton(name);

@@ -116,12 +116,8 @@ TEST_F(ShootOutTest, AFigureNeverShotOpensStandsForItsTimeThenClosesAndTheNextCo
 }
 
 TEST_F(ShootOutTest, FifteenSecondsOnTheClockAndTheHintSaysSo) {
-    SetHints(true);
-    game->Show(1);
-    Tick();
-    ASSERT_TRUE(GameScreen->DialogHints);
     EXPECT_EQ(
-        GameScreen->DialogHints->Caption->Text,
+        HintOf(*game),
         "You have 15 seconds to shoot as many dustrunners as you can. The more dustrunners you get, the "
         "more money you earn! Remember to reload your gun after six shots, by clicking on the RELOAD "
         "button!");

@@ -1,5 +1,6 @@
 #include "MiniGameFixture.h"
 
+#include "app/GameError.h"
 #include "cards/TGameScreen.h"
 #include "cards/TSaveData.h"
 #include "gfx/RotationStrip.h"
@@ -11,6 +12,7 @@
 #include "minigames/TClock.h"
 #include "platform/Image.h"
 #include "platform/ImageCodec.h"
+#include "screens/AssetLists.h"
 #include "ui/TDialogOK.h"
 #include "ui/TLabel.h"
 
@@ -56,17 +58,16 @@ TEST_F(TinCanTest, CansWaitInTheAirThenStartFallingOneByOneAfterTheIntro) {
         EXPECT_FLOAT_EQ(can->ygravity, 0.01f);
 }
 
-TEST_F(TinCanTest, AnOpenHintHoldsTheCansToo) {
-    SetHints(true);
-    game->Show(1);
-    Tick();
-    ASSERT_TRUE(GameScreen->DialogHints);
+TEST_F(TinCanTest, TheHintWarnsOfDroppingEveryCanAndHoldsTheCansWhileOpen) {
     EXPECT_EQ(
-        GameScreen->DialogHints->Caption->Text,
+        HintOf(*game),
         "Shoot the cans to keep them in the air. Each hit of a can earns your money! Remember to reload "
         "your gun after six shots, by clicking on the RELOAD button! If you drop all of the cans the "
         "game ends!");
+    SetHints(true);
+    game->Show(1);
     Ticks(2000);
+    ASSERT_TRUE(GameScreen->DialogHints);
     for (const auto& can : Cans())
         EXPECT_EQ(can->start, 0);
 }
@@ -165,20 +166,14 @@ TEST_F(TinCanTest, CansBounceOffTheWindowSidesWithoutSticking) {
 
 TEST_F(TinCanTest, TheLastCanFallingOutEndsTheRunWithEndSoundAndTheNextRunEndsWithTheAlarm) {
     StartPlay();
-    std::vector<std::string> heard;
-    int ticks = 0;
-    while (!game->OutroAnim->Active && ticks++ < 10 * 200) {
-        Tick();
-        for (auto& s : SoundsStarted())
-            heard.push_back(s);
-    }
+    auto heard = RunUntilOutro(10 * 200);
     ASSERT_TRUE(game->OutroAnim->Active);
     EXPECT_EQ(Count(heard, "CanDrop"), 4);
     EXPECT_EQ(Count(heard, "endSound"), 1);
     EXPECT_EQ(Count(heard, "alarmclock"), 0);
     EXPECT_GT(game->clock->seconds, 20) << "ended early, with time left";
     EXPECT_TRUE(Cans().empty());
-    while (game->Active && ticks++ < 20 * 200)
+    for (int i = 0; i < 20 * 200 && game->Active; i++)
         Tick();
     EXPECT_EQ(game->finish, 1);
 
@@ -187,13 +182,7 @@ TEST_F(TinCanTest, TheLastCanFallingOutEndsTheRunWithEndSoundAndTheNextRunEndsWi
     EXPECT_EQ(game->time, 30);
     for (auto& can : Cans())
         can->introTimer.reset();
-    heard.clear();
-    ticks = 0;
-    while (!game->OutroAnim->Active && ticks++ < 32 * 200) {
-        Tick();
-        for (auto& s : SoundsStarted())
-            heard.push_back(s);
-    }
+    heard = RunUntilOutro(32 * 200);
     ASSERT_TRUE(game->OutroAnim->Active);
     EXPECT_EQ(game->clock->seconds, 0);
     EXPECT_EQ(Count(heard, "alarmclock"), 1);
@@ -278,6 +267,22 @@ TEST(CanStripTest, FramesTurnClockwise) {
     EXPECT_NEAR(y1, 3.5f, 1.5f);
     auto [x2, y2] = red(2);
     EXPECT_GT(y2, 6) << "half a turn: red at the bottom";
+}
+
+TEST_F(TinCanTest, AMissingCanPictureIsAFatalErrorNamingIt) {
+    // Reported as every missing picture is (the error log, a failing exit), not as a quiet end.
+    const std::string images = Game->ImagePath;
+    Game->ImagePath = images + "no-such-folder/";
+    try {
+        MakeCanStrip();
+        ADD_FAILURE() << "no error";
+    } catch (const ReportedError& e) {
+        EXPECT_EQ(
+            std::string(e.what()).rfind("unable to find image " + Game->ImagePath + "canGame/can1.png", 0),
+            0u)
+            << e.what();
+    }
+    Game->ImagePath = images;
 }
 
 TEST_F(TinCanTest, TheBankedStripIsNamedCan1WithCentredCells) {

@@ -150,14 +150,14 @@ void DrawImagePart(const std::shared_ptr<TGameImage>& image, float x, float y, i
 }
 
 void DrawImageClipped(const std::shared_ptr<TGameImage>& image, float x, float y, float clipX, float clipY,
-                      float clipW, float clipH, float offsetX, float offsetY) {
+                      float clipW, float clipH, float offsetX, float offsetY, int frame) {
     if (!image || !image->image) return;
     float x0 = std::max(x, clipX), y0 = std::max(y, clipY);
     float x1 = std::min(x + image->w, clipX + clipW), y1 = std::min(y + image->h, clipY + clipH);
     if (x1 <= x0 || y1 <= y0) return;
     int sx = static_cast<int>(x0 - x), sy = static_cast<int>(y0 - y);
     int sw = static_cast<int>(std::ceil(x1 - x0)), sh = static_cast<int>(std::ceil(y1 - y0));
-    image->image->DrawPart(Gfx(), x + sx + offsetX, y + sy + offsetY, sx, sy, sw, sh, 0);
+    image->image->DrawPart(Gfx(), x + sx + offsetX, y + sy + offsetY, sx, sy, sw, sh, frame);
 }
 
 void DrawImageViewport(const std::shared_ptr<TGameImage>& image, float x, float y, int w, int h, int frame) {

@@ -30,9 +30,9 @@ void DrawRectShadowed(float x, float y, float w, float h, const std::shared_ptr<
 void DrawImagePart(const std::shared_ptr<TGameImage>& image, float x, float y, int srcX, int srcY, int srcW,
                    int srcH, int frame);
 // With the image's top-left corner at (x, y), draws only the part inside the clip rectangle, at its own
-// place shifted by (offsetX, offsetY).
+// place shifted by (offsetX, offsetY). An animation strip draws the given frame.
 void DrawImageClipped(const std::shared_ptr<TGameImage>& image, float x, float y, float clipX, float clipY,
-                      float clipW, float clipH, float offsetX, float offsetY);
+                      float clipW, float clipH, float offsetX, float offsetY, int frame = 0);
 void DrawImageViewport(const std::shared_ptr<TGameImage>& image, float x, float y, int w, int h, int frame);
 void DrawOutline(float x, float y, float w, float h);
 void DrawShade(float alpha, float x, float y, float w, float h);

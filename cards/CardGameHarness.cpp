@@ -11,6 +11,7 @@
 #include "cards/TPlayer.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TGameFade.h"
+#include "ui/ScriptClicker.h"
 #include "ui/TDialogOK.h"
 #include "ui/TLabel.h"
 #include "ui/TMenu.h"
@@ -132,40 +133,6 @@ bool RoundIsCurrent() {
     return GameScreen && Game && Game->CurrentTScreen == GameScreen && GameScreen->IntroAnim;
 }
 
-// Clicks as the player would: the button goes down in one frame and up in the next.
-struct Clicker {
-    bool upPending = false;
-    int x = 0, y = 0;
-    void Down(int px, int py) {
-        x = px;
-        y = py;
-        ScriptMouseDown(x, y);
-        upPending = true;
-    }
-    bool ReleaseIfDown() {
-        if (!upPending) return false;
-        ScriptMouseUp(x, y);
-        upPending = false;
-        return true;
-    }
-};
-
-// Answers an open dialog with its first button; true when there was one to wait for. Of dialogs opened
-// together (a stage's rewards) the one that has come in is answered; the others wait their turn.
-bool AnswerDialog(Clicker& clicker) {
-    auto dialogs = TDialog::OpenDialogs();
-    if (dialogs.empty()) return false;
-    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
-        TDialog* d = *it;
-        if (!d->Active || d->Transitioning || !d->Menu) continue;
-        if (auto button = d->Menu->First())
-            clicker.Down(static_cast<int>(button->x + button->w / 2),
-                         static_cast<int>(button->y + button->h / 2));
-        break;
-    }
-    return true;
-}
-
 // The table waits for nothing: a move may be made.
 bool TableReady(TGameScreen& g) {
     return g.Player->canClick && !g.IntroAnim->Active && !g.MiniGameActive() && !Game->GameFade->Active;
@@ -201,7 +168,7 @@ bool NextMove(TGameScreen& g, int& x, int& y) {
 }
 
 struct MoveState {
-    Clicker clicker;
+    ScriptClicker clicker;
     int movesLeft = 0;
     int waited = 0;
 };
@@ -235,7 +202,7 @@ ScriptStep Play(ScriptCall& call) {
         call.error = "'play' waited too long for the table to settle";
         return ScriptStep::Fail;
     }
-    if (AnswerDialog(s.clicker) || !TableReady(g)) return ScriptStep::Wait;
+    if (AnswerOpenDialog(s.clicker) || !TableReady(g)) return ScriptStep::Wait;
     if (s.movesLeft <= 0) return ScriptStep::Done;
     int x = 0, y = 0;
     if (!NextMove(g, x, y)) return ScriptStep::Done;
@@ -262,7 +229,7 @@ ScriptStep Fire(ScriptCall& call) {
         call.error = "'fire' waited too long for the table to settle";
         return ScriptStep::Fail;
     }
-    if (AnswerDialog(s.clicker) || !TableReady(g)) return ScriptStep::Wait;
+    if (AnswerOpenDialog(s.clicker) || !TableReady(g)) return ScriptStep::Wait;
     if (s.movesLeft <= 0) return ScriptStep::Done;
     if (RoundOver(g)) {
         call.error = "'fire' after the round has ended";
@@ -289,7 +256,7 @@ ScriptStep Answer(ScriptCall& call) {
         call.error = "'answer' waited too long for the dialogs to close";
         return ScriptStep::Fail;
     }
-    if (AnswerDialog(s.clicker)) {
+    if (AnswerOpenDialog(s.clicker)) {
         s.movesLeft = 1;
         return ScriptStep::Wait;
     }

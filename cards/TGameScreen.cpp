@@ -205,6 +205,11 @@ int TGameScreen::MiniGameActive() const {
     return 0;
 }
 
+std::shared_ptr<TOverlayGame> TGameScreen::MiniGameFor(int value) const {
+    int slot = value - kFirstSpecialValue;
+    return slot >= 0 && slot < kMiniGames ? MiniGames[slot] : nullptr;
+}
+
 void TGameScreen::PlaySound(const std::shared_ptr<TGameSound>& sound) const {
     if (sound && Game && Game->Channels) Game->Channels->PlayGameSound(sound, nullptr, 1.0f, 0.0f);
 }
@@ -250,6 +255,14 @@ int TGameScreen::Logic() {
         if (HoldingDialog(stageCompleteDialog, false)) return 0;
         if (HoldingDialog(BonusDialog, false)) return 0;
         if (HoldingDialog(itemDialog, false)) return 0;
+        if (pendingMiniGame_) {
+            auto game = MiniGameFor(pendingMiniGame_);
+            pendingMiniGame_ = 0;
+            if (game) {
+                game->Show(1);
+                return 1;
+            }
+        }
         // The round clock runs only while no dialog holds the round.
         Player->Manage();
         PlayTick();

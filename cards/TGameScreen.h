@@ -171,6 +171,12 @@ public:
     virtual void StartUndo();
     // 1 while any mini-game runs.
     int MiniGameActive() const;
+    // The mini-game of a special card's value (13 to 18), or nullptr when that slot is empty.
+    std::shared_ptr<TOverlayGame> MiniGameFor(int value) const;
+    // Starts the mini-game of a special card's value over the table as soon as the round is in play (the
+    // deal over, no dialog open), as if its card had landed; its winnings go to the round as usual. The
+    // script harness starts a game this way; a round's own special card starts its game itself.
+    void StartMiniGameAfterDeal(int value) { pendingMiniGame_ = value; }
     // The value of the round's special card (13 to 18).
     int SpecialValue() const { return specialValue_; }
     void PlaySound(const std::shared_ptr<TGameSound>& sound) const;
@@ -191,6 +197,8 @@ private:
     // A column card has landed on the pile, or a stock card has.
     void CardLanded(const std::shared_ptr<TCard>& card);
     int specialValue_ = 0;
+    // The value whose mini-game StartMiniGameAfterDeal asked for; 0 when none waits.
+    int pendingMiniGame_ = 0;
     // The colour of the burst being made (FWParticlesMake); none is white.
     std::shared_ptr<TColor> burstColour_;
 };

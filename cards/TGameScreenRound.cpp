@@ -414,8 +414,7 @@ void TGameScreen::BulletBecomesCard(TBullet& bullet) {
 
 void TGameScreen::checkMiniGameCard(const std::shared_ptr<TCard>& card) {
     if (!card || !card->IsSpecial()) return;
-    int slot = card->value - kFirstSpecialValue;
-    auto game = slot >= 0 && slot < kMiniGames ? MiniGames[slot] : nullptr;
+    auto game = MiniGameFor(card->value);
     if (game)
         game->Show(1);
     else

@@ -9,10 +9,7 @@ constexpr float kFloor = 630.0f;
 } // namespace
 
 std::shared_ptr<TCashBag> TCashBag::Create(const std::shared_ptr<TGameImage>& image, float x, float y) {
-    auto b = std::make_shared<TCashBag>();
-    b->SetImage(image);
-    b->x = x;
-    b->y = y;
+    auto b = Place<TCashBag>(image, x, y);
     b->SoundExplode = SoundBank->Find("coins");
     return b;
 }

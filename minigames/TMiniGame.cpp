@@ -321,11 +321,20 @@ bool TMiniGame::ScriptAim(int& x, int& y) {
 }
 
 void TMiniGame::DumpPositions(StateDump::Entries& e, const std::vector<std::pair<float, float>>& points) {
-    e.emplace_back("minigame.targets", DumpValue(static_cast<int>(points.size())));
-    for (size_t i = 0; i < points.size(); i++) {
-        std::string key = "minigame.target." + std::to_string(i);
-        e.emplace_back(key + ".x", DumpValue(static_cast<int>(std::lround(points[i].first))));
-        e.emplace_back(key + ".y", DumpValue(static_cast<int>(std::lround(points[i].second))));
+    std::vector<TargetState> targets;
+    for (const auto& [x, y] : points)
+        targets.push_back({x, y, {}});
+    DumpTargets(e, targets);
+}
+
+void TMiniGame::DumpTargets(StateDump::Entries& e, const std::vector<TargetState>& targets) {
+    e.emplace_back("minigame.targets", DumpValue(static_cast<int>(targets.size())));
+    for (size_t i = 0; i < targets.size(); i++) {
+        std::string key = "minigame.target." + std::to_string(i) + ".";
+        e.emplace_back(key + "x", DumpValue(static_cast<int>(std::lround(targets[i].x))));
+        e.emplace_back(key + "y", DumpValue(static_cast<int>(std::lround(targets[i].y))));
+        for (const auto& [name, value] : targets[i].more)
+            e.emplace_back(key + name, value);
     }
 }
 

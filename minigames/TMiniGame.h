@@ -114,6 +114,13 @@ protected:
     virtual void DrawTargets(float /*alpha*/) {}
     // Targets of the dump as "minigame.target.N.x/y" with their count.
     static void DumpPositions(StateDump::Entries& e, const std::vector<std::pair<float, float>>& points);
+    // One target of the dump: its centre and what else the game tells of it (its row, its speeds, ...),
+    // dumped as "minigame.target.N.KEY".
+    struct TargetState {
+        float x = 0, y = 0;
+        StateDump::Entries more;
+    };
+    static void DumpTargets(StateDump::Entries& e, const std::vector<TargetState>& targets);
 
     // The player's record on the card game screen, or nullptr when there is none.
     static TSaveData* Record();

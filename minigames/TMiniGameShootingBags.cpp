@@ -61,14 +61,7 @@ void TMiniGameShootingBags::SpawnTargets() {
 }
 
 bool TMiniGameShootingBags::AimAtTarget(int& x, int& y) const {
-    for (const auto& bag : CashBags->Items()) {
-        int bx = static_cast<int>(bag->x), by = static_cast<int>(bag->y);
-        if (!InsideWindow(static_cast<float>(bx), static_cast<float>(by))) continue;
-        x = bx;
-        y = by;
-        return true;
-    }
-    return false;
+    return AimAtFirst(*CashBags, x, y);
 }
 
 int TMiniGameShootingBags::ShootTargets(float x, float y) {

@@ -35,6 +35,10 @@ void TTarget::Burst(float px, float py) {
     if (SparkParticles)
         SparkParticles->AddNew(px, py, ImageBank->Find("ParticleRing"), 0, 0, 0, kRingFadeMs, 1, 0, 0,
                                0.5f * ScaleX, 0.02f * ScaleX, 0, 0);
+    Prize(px, py);
+}
+
+void TTarget::Prize(float px, float py) {
     if (PrizeParticles)
         PrizeParticles->AddNew(px, py, ImageBank->Find(PrizeImage), 0, kPrizeRise, 0, kPrizeFadeMs, 0, 0, 1,
                                1, 0, 0, 0);

@@ -34,6 +34,17 @@ public:
     virtual void Kill();
 
 protected:
+    // A new target of type T with that image at (x, y), for the types' Create.
+    template <typename T>
+    static std::shared_ptr<T> Place(const std::shared_ptr<TGameImage>& image, float x, float y) {
+        auto t = std::make_shared<T>();
+        t->SetImage(image);
+        t->x = x;
+        t->y = y;
+        return t;
+    }
     // The sparks, the ring and the prize of a shot target at (px, py).
     void Burst(float px, float py);
+    // The prize picture floating up from (px, py).
+    void Prize(float px, float py);
 };

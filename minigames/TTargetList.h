@@ -48,11 +48,15 @@ public:
     }
     // Every target under the point is hit; returns the dollars they were worth.
     int ShootAt(float px, float py) {
+        return ShootAt(px, py, [](T& t) { t.Hit(); });
+    }
+    // The same with what a hit does to a target given by the game (a tin can is lifted, not shot down).
+    template <typename OnHit> int ShootAt(float px, float py, OnHit onHit) {
         int won = 0;
         this->ForEach([&](const Ref& t) {
             if (!t->Contains(px, py)) return;
             won += t->ScoreValue;
-            t->Hit();
+            onHit(*t);
         });
         return won;
     }

@@ -2,11 +2,17 @@
 
 #include "app/DebugLog.h"
 #include "app/Globals.h"
+#include "app/LoadHelpers.h"
+#include "app/ReportError.h"
 #include "app/TGame.h"
 #include "audio/TSoundBank.h"
+#include "gfx/RotationStrip.h"
+#include "gfx/TGameImage.h"
 #include "gfx/TImageBank.h"
 #include "gfx/TLoadingBar.h"
 #include "gfx/TLoadingScreen.h"
+#include "platform/Image.h"
+#include "platform/ImageCodec.h"
 #include "ui/TMousePointer.h"
 
 #include <string>
@@ -103,6 +109,8 @@ int LoadImages() {
     Picture("duckShoot/DuckL");
     Picture("duckShoot/wave1L", -1, "waveL");
     Picture("duckShoot/duckShootCard", 4);
+    MakeCanStrip();
+    Loaded();
     Picture("canGame/upArrow");
     Picture("canGame/tinCanCard", 4);
     Strip("player", 125, 171, 4);
@@ -118,5 +126,24 @@ int LoadImages() {
     DebugLog("Load complete - images");
     DebugLog("RAM used " + std::to_string(ImageBank->CalcRAM()));
     DebugLog("VRAM used " + std::to_string(ImageBank->CalcVRAM()));
+    return 0;
+}
+
+int MakeCanStrip() {
+    constexpr int kFrames = 45;
+    const std::string path = Game->ImagePath + "canGame/can1.png";
+    platform::Pixmap can;
+    std::string why;
+    if (!platform::LoadImageFile(path, can, &why))
+        ReportError(LoadFailure("unable to find image ", path, why), 1);
+    platform::Pixmap strip = MakeRotationStrip(can, kFrames);
+    const int d = strip.height;
+    auto image = std::make_shared<TGameImage>();
+    image->name = "CAN1";
+    image->image = platform::Image::FromPixmap(std::move(strip), d, d, 0, kFrames, -1, &why);
+    if (!image->image) ReportError(LoadFailure("unable to find image ", path, why), 1);
+    image->GetSize();
+    image->MidHandle(1);
+    ImageBank->AddLast(image);
     return 0;
 }

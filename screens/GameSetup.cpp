@@ -14,7 +14,10 @@
 #include "cards/TLevelSelectScreen.h"
 #include "cards/TPlayer.h"
 #include "minigames/MiniGameCommands.h"
+#include "minigames/TCanGame.h"
+#include "minigames/TDuckGame.h"
 #include "minigames/TMiniGameShootingBags.h"
+#include "minigames/TShootOut.h"
 #include "platform/FileAccess.h"
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
@@ -64,6 +67,9 @@ TPlayer& PrepareProfile(const std::string& profile, int stage, int round) {
 void CreateGameObjects() {
     GameScreen = std::make_shared<TGameScreen>();
     GameScreen->MiniGames[0] = std::make_shared<TMiniGameShootingBags>();
+    GameScreen->MiniGames[15 - TGameScreen::kFirstSpecialValue] = std::make_shared<TDuckGame>();
+    GameScreen->MiniGames[16 - TGameScreen::kFirstSpecialValue] = std::make_shared<TCanGame>();
+    GameScreen->MiniGames[17 - TGameScreen::kFirstSpecialValue] = std::make_shared<TShootOut>();
     LevelCompleteScreen = std::make_shared<TLevelCompleteScreen>();
     LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
     LevelCompleteScreen->LevelSelect = LevelSelectScreen;
@@ -138,4 +144,10 @@ std::shared_ptr<TScreen> StartLevelComplete(const std::string& profile, int stag
 std::shared_ptr<TScreen> StartLevelSelect(const std::string& profile, int stage, int round) {
     PrepareProfile(profile, stage, round);
     return LevelSelectScreen;
+}
+
+std::shared_ptr<TScreen> StartMiniGame(const std::string& profile, int stage, int round, int value) {
+    auto screen = StartRound(profile, stage, round);
+    GameScreen->StartMiniGameAfterDeal(value);
+    return screen;
 }

@@ -32,3 +32,7 @@ std::shared_ptr<TScreen> StartLevelComplete(const std::string& profile, int stag
 
 // The level select map as the first screen, for the profile NAME prepared as StartRound does.
 std::shared_ptr<TScreen> StartLevelSelect(const std::string& profile, int stage, int round);
+
+// A freshly dealt round as StartRound makes it, over which the mini-game of the special card `value` (13 to
+// 18) starts as soon as the round is in play; when that game ends the round goes on with its winnings.
+std::shared_ptr<TScreen> StartMiniGame(const std::string& profile, int stage, int round, int value);

@@ -16,12 +16,14 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--framework-only]\n"
-        "                         [--start game|levelcomplete|levelselect --profile NAME [--stage N]\n"
-        "                         [--round N] [--cash N]] [--script FILE]\n"
+        "                         [--start game|levelcomplete|levelselect|minigame V --profile NAME\n"
+        "                         [--stage N] [--round N] [--cash N]] [--script FILE]\n"
         "Runs the game headless from a script (standard input when no --script is given).\n"
         "--start game begins with a round of the card game for the profile NAME (made when missing);\n"
         "--start levelcomplete with the level complete screen after that round, N dollars won in it;\n"
-        "--start levelselect with the stage map for it.\n");
+        "--start levelselect with the stage map for it;\n"
+        "--start minigame V with the mini-game of the special card V (13 to 18) over the freshly dealt\n"
+        "table; when it ends, the round goes on.\n");
 }
 } // namespace
 
@@ -31,7 +33,7 @@ int main(int argc, char** argv) {
     HarnessOptions options;
     std::string script = "-";
     std::string start, profile;
-    int stage = 0, round = 0, cash = 0;
+    int stage = 0, round = 0, cash = 0, special = 0;
     bool cashSet = false;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
@@ -59,6 +61,18 @@ int main(int argc, char** argv) {
             value(script);
         } else if (a == "--start") {
             value(start);
+            if (start == "minigame") {
+                std::string v;
+                value(v);
+                char* end = nullptr;
+                long n = std::strtol(v.c_str(), &end, 10);
+                if (v.empty() || *end != '\0' || n < 13 || n > 18) {
+                    std::fprintf(stderr,
+                                 "dustrunner-script: --start minigame takes a card value from 13 to 18\n");
+                    return 1;
+                }
+                special = static_cast<int>(n);
+            }
         } else if (a == "--profile") {
             value(profile);
         } else if (a == "--cash") {
@@ -89,7 +103,7 @@ int main(int argc, char** argv) {
     }
     if (!start.empty() || !profile.empty() || stage || round || cashSet) {
         std::string why;
-        if ((start != "game" && start != "levelcomplete" && start != "levelselect") ||
+        if ((start != "game" && start != "levelcomplete" && start != "levelselect" && start != "minigame") ||
             (cashSet && start != "levelcomplete")) {
             Usage();
             return 1;
@@ -103,6 +117,10 @@ int main(int argc, char** argv) {
             options.firstScreen = [profile, stage, round] { return StartRound(profile, stage, round); };
         else if (start == "levelselect")
             options.firstScreen = [profile, stage, round] { return StartLevelSelect(profile, stage, round); };
+        else if (start == "minigame")
+            options.firstScreen = [profile, stage, round, special] {
+                return StartMiniGame(profile, stage, round, special);
+            };
         else
             options.firstScreen = [profile, stage, round, cash] {
                 return StartLevelComplete(profile, stage, round, cash);

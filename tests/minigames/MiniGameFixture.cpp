@@ -7,11 +7,16 @@
 #include "cards/TSaveData.h"
 #include "gfx/TImageBank.h"
 #include "gfx/VisualState.h"
+#include "screens/AssetLists.h"
+#include "screens/GameSetup.h"
 #include "ui/GameFonts.h"
 #include "ui/TDialogOK.h"
+#include "ui/TLabel.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -39,6 +44,16 @@ void MiniGameFixture::SetUp() {
     SoundBank->SetPath(Game->SoundPath);
     for (const char* name : {"Gunshot.ogg", "emptychamber.ogg", "coins.ogg", "cockHammer.ogg", "tick.ogg",
                              "timelowtick.ogg", "yeehaaa.ogg", "alarmclock.ogg"})
+        SoundBank->Load(name);
+    // The duck shoot, the tin can range and the shoot out.
+    for (const char* name : {"10dollars", "duckShoot/Duck", "duckShoot/DuckL", "canGame/upArrow"})
+        ImageBank->Load(name, "", -1, 1);
+    ImageBank->Load("duckShoot/wave1R", "wave", -1, 1);
+    ImageBank->Load("duckShoot/wave1L", "waveL", -1, 1);
+    for (int i = 1; i <= 4; i++)
+        ImageBank->Load("shootout/dustrunner" + std::to_string(i), "dru" + std::to_string(i), -1, 1);
+    MakeCanStrip();
+    for (const char* name : {"quack.ogg", "CanDrop.ogg", "endSound.ogg"})
         SoundBank->Load(name);
     LoadGameFonts(Game->DataPrefix + "data/fonts/");
     CreateSharedParticleLists();
@@ -95,6 +110,21 @@ std::vector<std::string> MiniGameFixture::SoundsStarted() {
     return stems;
 }
 
+std::string MiniGameFixture::HintOf(TOverlayGame& game) {
+    SetHints(true);
+    game.Show(1);
+    Advance(5);
+    game.Logic();
+    std::string text;
+    if (auto& hint = GameScreen->DialogHints) {
+        if (hint->Caption) text = hint->Caption->Text;
+        hint->Kill();
+        hint.reset();
+    }
+    SetHints(false);
+    return text;
+}
+
 void MiniGameFixture::SetHints(bool on) {
     GameScreen->Player->SaveData.showHints = on ? 1 : 0;
 }
@@ -107,4 +137,29 @@ void MiniGameFixture::SetItemOwned(int index, bool owned) {
 
 int MiniGameFixture::Count(const std::vector<std::string>& sounds, const std::string& stem) {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), stem));
+}
+
+void GameHarnessFixture::SetUp() {
+    if (!DataFolderBuilt()) GTEST_SKIP() << "no data folder at " << DUSTRUNNER_DATA_DIR;
+    HarnessFixture::SetUp();
+    options_.frameworkOnly = false;
+    options_.dataDir = DUSTRUNNER_DATA_DIR;
+    options_.noSplash = true;
+    options_.seedSet = true;
+    options_.seed = 3;
+    InstallGame(options_);
+}
+
+std::string GameHarnessFixture::Value(const std::string& dump, const std::string& key) {
+    return DumpedValue(dir_ + "/" + dump, key);
+}
+
+std::string DumpedValue(const std::string& file, const std::string& key) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::smatch m;
+    const std::string all = text.str();
+    if (!std::regex_search(all, m, std::regex("\"" + key + "\": \"([^\"]*)\""))) return "<missing>";
+    return m[1];
 }

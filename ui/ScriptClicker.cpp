@@ -1,0 +1,36 @@
+#include "ui/ScriptClicker.h"
+
+#include "app/ScriptRunner.h"
+#include "ui/TButton.h"
+#include "ui/TDialog.h"
+#include "ui/TMenu.h"
+
+void ScriptClicker::Down(int px, int py) {
+    x = px;
+    y = py;
+    ScriptMouseDown(x, y);
+    upPending = true;
+}
+
+bool ScriptClicker::ReleaseIfDown() {
+    if (!upPending) return false;
+    ScriptMouseUp(x, y);
+    upPending = false;
+    return true;
+}
+
+bool AnswerOpenDialog(ScriptClicker& clicker) {
+    auto dialogs = TDialog::OpenDialogs();
+    if (dialogs.empty()) return false;
+    // Of dialogs opened together (a stage's rewards) the newest that has come in is answered; the others
+    // wait their turn.
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
+        TDialog* d = *it;
+        if (!d->Active || d->Transitioning || !d->Menu) continue;
+        if (auto button = d->Menu->First())
+            clicker.Down(static_cast<int>(button->x + button->w / 2),
+                         static_cast<int>(button->y + button->h / 2));
+        break;
+    }
+    return true;
+}

@@ -12,8 +12,6 @@
 namespace {
 constexpr int kSparks = 5;
 constexpr float kRingFadeMs = 350.0f;
-constexpr float kPrizeRise = -0.2f;
-constexpr float kPrizeFadeMs = 1250.0f;
 } // namespace
 
 void TTarget::Manage() {
@@ -35,9 +33,7 @@ void TTarget::Burst(float px, float py) {
     if (SparkParticles)
         SparkParticles->AddNew(px, py, ImageBank->Find("ParticleRing"), 0, 0, 0, kRingFadeMs, 1, 0, 0,
                                0.5f * ScaleX, 0.02f * ScaleX, 0, 0);
-    if (PrizeParticles)
-        PrizeParticles->AddNew(px, py, ImageBank->Find(PrizeImage), 0, kPrizeRise, 0, kPrizeFadeMs, 0, 0, 1,
-                               1, 0, 0, 0);
+    AddPrize(px, py, PrizeImage);
 }
 
 void TTarget::Die() {

@@ -10,6 +10,8 @@
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
 #include "minigames/MiniGameCommands.h"
+#include "minigames/TBowGame.h"
+#include "minigames/TFindTheBandit.h"
 #include "minigames/TMiniGameShootingBags.h"
 #include "platform/FileAccess.h"
 #include "players/ProfileName.h"
@@ -27,6 +29,8 @@ std::shared_ptr<THandOverScreen> HandOver;
 void CreateGameObjects() {
     GameScreen = std::make_shared<TGameScreen>();
     GameScreen->MiniGames[0] = std::make_shared<TMiniGameShootingBags>();
+    GameScreen->MiniGames[1] = std::make_shared<TBowGame>();
+    GameScreen->MiniGames[5] = std::make_shared<TFindTheBandit>();
     HandOver = std::make_shared<THandOverScreen>();
     GameScreen->RoundEndDestination = [] {
         HandOver->firstShow = 1;

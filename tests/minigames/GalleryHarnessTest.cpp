@@ -6,39 +6,16 @@
 
 #include "platform/ImageCodec.h"
 #include "platform/Pixmap.h"
-#include "screens/GameSetup.h"
-
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 namespace {
 
-class GalleryHarnessTest : public HarnessFixture {
+class GalleryHarnessTest : public MiniGameHarnessFixture {
 protected:
     void SetUp() override {
-        if (!DataFolderBuilt()) GTEST_SKIP() << "no data folder at " << DUSTRUNNER_DATA_DIR;
-        HarnessFixture::SetUp();
-        options_.frameworkOnly = false;
-        options_.dataDir = DUSTRUNNER_DATA_DIR;
-        options_.noSplash = true;
-        options_.seedSet = true;
-        options_.seed = 3;
-        InstallGame(options_);
-        options_.firstScreen = [] { return StartRound("Tex", 1, 1); };
+        MiniGameHarnessFixture::SetUp();
+        if (IsSkipped()) return;
+        StartRound("Tex", 1, 1, 3);
     }
-    // One value of a state dump the script wrote.
-    std::string Value(const std::string& dump, const std::string& key) {
-        std::ifstream in(dir_ + "/" + dump);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::smatch m;
-        std::string all = text.str();
-        if (!std::regex_search(all, m, std::regex("\"" + key + "\": \"([^\"]*)\""))) return "<missing>";
-        return m[1];
-    }
-    int Number(const std::string& dump, const std::string& key) { return std::stoi(Value(dump, key)); }
 };
 
 TEST_F(GalleryHarnessTest, TheMoneyBagCardStartsTheGalleryWhichTheScriptShoots) {

@@ -7,11 +7,14 @@
 #include "cards/TSaveData.h"
 #include "gfx/TImageBank.h"
 #include "gfx/VisualState.h"
+#include "screens/GameSetup.h"
 #include "ui/GameFonts.h"
 #include "ui/TDialogOK.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -39,6 +42,16 @@ void MiniGameFixture::SetUp() {
     SoundBank->SetPath(Game->SoundPath);
     for (const char* name : {"Gunshot.ogg", "emptychamber.ogg", "coins.ogg", "cockHammer.ogg", "tick.ogg",
                              "timelowtick.ogg", "yeehaaa.ogg", "alarmclock.ogg"})
+        SoundBank->Load(name);
+    // Target practice and find the bandit.
+    for (const char* name :
+         {"bowGame/arrow", "bowGame/bow", "bowGame/bowFired", "bowGame/target", "bowGame/point",
+          "bowGame/bullseyeText", "bowGame/missText", "bowGame/hitText", "bowGame/bullseye", "bowGame/missed",
+          "500dollars", "100dollars", "findTheBandit/hidden", "findTheBandit/wanted"})
+        ImageBank->Load(name, "", -1, 1);
+    for (int i = 1; i <= 6; i++)
+        ImageBank->Load("findTheBandit/bandit" + std::to_string(i), "", -1, 1);
+    for (const char* name : {"arrowHit.ogg", "bowFired.ogg", "ouch.ogg", "boo.ogg", "yipee.ogg"})
         SoundBank->Load(name);
     LoadGameFonts(Game->DataPrefix + "data/fonts/");
     CreateSharedParticleLists();
@@ -107,4 +120,33 @@ void MiniGameFixture::SetItemOwned(int index, bool owned) {
 
 int MiniGameFixture::Count(const std::vector<std::string>& sounds, const std::string& stem) {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), stem));
+}
+
+void MiniGameHarnessFixture::SetUp() {
+    if (!DataFolderBuilt()) GTEST_SKIP() << "no data folder at " << DUSTRUNNER_DATA_DIR;
+    HarnessFixture::SetUp();
+    options_.frameworkOnly = false;
+    options_.dataDir = DUSTRUNNER_DATA_DIR;
+    options_.noSplash = true;
+    InstallGame(options_);
+}
+
+void MiniGameHarnessFixture::StartRound(const std::string& profile, int stage, int round, unsigned seed) {
+    options_.seedSet = true;
+    options_.seed = seed;
+    options_.firstScreen = [=] { return ::StartRound(profile, stage, round); };
+}
+
+std::string MiniGameHarnessFixture::Value(const std::string& dump, const std::string& key) const {
+    std::ifstream in(dir_ + "/" + dump);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::smatch m;
+    std::string all = text.str();
+    if (!std::regex_search(all, m, std::regex("\"" + key + "\": \"([^\"]*)\""))) return "<missing>";
+    return m[1];
+}
+
+int MiniGameHarnessFixture::Number(const std::string& dump, const std::string& key) const {
+    return std::stoi(Value(dump, key));
 }

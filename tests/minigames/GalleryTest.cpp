@@ -17,77 +17,34 @@
 
 namespace {
 
-class GalleryTest : public MiniGameFixture {
+class GalleryTest : public OneMiniGameTest<TMiniGameShootingBags> {
 protected:
-    void SetUp() override {
-        MiniGameFixture::SetUp();
-        if (IsSkipped()) return;
-        platform::Rng().Seed(12);
-        gallery = std::make_shared<TMiniGameShootingBags>();
-        gallery->Load();
-    }
-    void TearDown() override {
-        if (gallery) gallery->Kill();
-        gallery.reset();
-        MiniGameFixture::TearDown();
-    }
-
-    // One logic tick of 5 ms.
-    int Tick() {
-        Advance(5);
-        return gallery->Logic();
-    }
-    void Ticks(int n) {
-        for (int i = 0; i < n; i++)
-            Tick();
-    }
-    // Shows the gallery and runs it until the intro has ended.
-    void StartPlay() {
-        gallery->Show(1);
-        for (int i = 0; i < 1000 && !gallery->InPlay(); i++)
-            Tick();
-        ASSERT_TRUE(gallery->InPlay());
-        Tick(); // the first tick of play: the clock's first step, the pointer's gunsight
-        SoundsStarted();
-    }
-    // A click at (x, y) read in the next tick.
-    void Shoot(int x, int y) {
-        Pointer(x, y, true);
-        Tick();
-        Pointer(x, y, false);
-    }
     // A bag at rest at (x, y), and no others.
     std::shared_ptr<TCashBag> OnlyBag(float x, float y) {
-        gallery->CashBags->Kill();
+        game->CashBags->Kill();
         return ExtraBag(x, y);
     }
     std::shared_ptr<TCashBag> ExtraBag(float x, float y) {
-        return gallery->CashBags->AddNew(x, y, ImageBank->Find("smallMoneyBag"));
+        return game->CashBags->AddNew(x, y, ImageBank->Find("smallMoneyBag"));
     }
-    std::string PointerImage() const { return Game->Mouse->Image ? Game->Mouse->Image->name : ""; }
-    std::pair<int, int> ReloadButton() const {
-        auto b = gallery->Menu->FindButton("reload");
-        return {static_cast<int>(b->x + b->w / 2), static_cast<int>(b->y + b->h / 2)};
-    }
-
-    std::shared_ptr<TMiniGameShootingBags> gallery;
+    std::pair<int, int> ReloadButton() const { return ButtonCentre("reload"); }
 };
 
 TEST_F(GalleryTest, SixShotsEmptyTheGunAndOnlyThenTheReloadButtonShows) {
     StartPlay();
     EXPECT_EQ(PointerImage(), "GUNSIGHTGREEN");
     for (int shot = 1; shot <= 6; shot++) {
-        EXPECT_FALSE(gallery->ReloadButtonShown()) << "before shot " << shot;
-        gallery->CashBags->Kill();
+        EXPECT_FALSE(game->ReloadButtonShown()) << "before shot " << shot;
+        game->CashBags->Kill();
         Shoot(400, 300);
-        EXPECT_EQ(gallery->bullets, 6 - shot);
+        EXPECT_EQ(game->bullets, 6 - shot);
         EXPECT_EQ(SoundsStarted(), std::vector<std::string>{"Gunshot"});
     }
-    EXPECT_TRUE(gallery->ReloadButtonShown());
+    EXPECT_TRUE(game->ReloadButtonShown());
     Tick();
     EXPECT_EQ(PointerImage(), "GUNSIGHT") << "the pointer follows the gun from the next tick";
     Shoot(400, 300);
-    EXPECT_EQ(gallery->bullets, 0);
+    EXPECT_EQ(game->bullets, 0);
     EXPECT_EQ(SoundsStarted(), std::vector<std::string>{"emptychamber"}) << "an empty chamber, nothing else";
 }
 
@@ -100,24 +57,24 @@ TEST_F(GalleryTest, AReloadLoadsOneRoundPerStepAndIgnoresClicksUntilTheSixthIsIn
             Shoot(400, 300);
         auto [bx, by] = ReloadButton();
         Shoot(bx, by);
-        ASSERT_EQ(gallery->reloading, 1);
-        EXPECT_FALSE(gallery->ReloadButtonShown());
+        ASSERT_EQ(game->reloading, 1);
+        EXPECT_FALSE(game->ReloadButtonShown());
         EXPECT_EQ(PointerImage(), "GUNSIGHT");
         SoundsStarted();
         // Clicks in the window and on the hidden button while the rounds go in.
         int elapsed = 5;
         for (int round = 1; round <= 6; round++) {
             while (elapsed < round * stepMs) {
-                EXPECT_EQ(gallery->bullets, round - 1) << "at " << elapsed << " ms";
+                EXPECT_EQ(game->bullets, round - 1) << "at " << elapsed << " ms";
                 Shoot(elapsed % 2 ? 400 : bx, elapsed % 2 ? 300 : by);
                 elapsed += 5;
             }
             // The clock has reached the step: the next tick loads the round.
             Tick();
             elapsed += 5;
-            EXPECT_EQ(gallery->bullets, round);
+            EXPECT_EQ(game->bullets, round);
         }
-        EXPECT_EQ(gallery->reloading, 0);
+        EXPECT_EQ(game->reloading, 0);
         auto heard = SoundsStarted();
         EXPECT_EQ(Count(heard, "cockHammer"), 5) << "the hammer clicks for rounds one to five";
         EXPECT_EQ(Count(heard, "Gunshot"), 0);
@@ -125,7 +82,7 @@ TEST_F(GalleryTest, AReloadLoadsOneRoundPerStepAndIgnoresClicksUntilTheSixthIsIn
         Tick();
         EXPECT_EQ(PointerImage(), "GUNSIGHTGREEN");
         Shoot(400, 300);
-        EXPECT_EQ(gallery->bullets, 5) << "the gun fires again";
+        EXPECT_EQ(game->bullets, 5) << "the gun fires again";
     }
 }
 
@@ -135,9 +92,9 @@ TEST_F(GalleryTest, OneShotTakesEveryBagUnderThePoint) {
     ExtraBag(310, 310);
     auto apart = ExtraBag(500, 300);
     Shoot(305, 305);
-    EXPECT_EQ(gallery->score, 10);
-    ASSERT_EQ(gallery->CashBags->Count(), 1u);
-    EXPECT_EQ(gallery->CashBags->First(), apart);
+    EXPECT_EQ(game->score, 10);
+    ASSERT_EQ(game->CashBags->Count(), 1u);
+    EXPECT_EQ(game->CashBags->First(), apart);
     EXPECT_EQ(Count(SoundsStarted(), "coins"), 2);
     EXPECT_EQ(PrizeParticles->Count(), 2u);
 }
@@ -158,12 +115,12 @@ TEST_F(GalleryTest, WindowEdgesAndBagEdges) {
     };
     for (const auto& c : cases) {
         OnlyBag(c.bagX, c.bagY)->dy = 0;
-        gallery->bullets = 6;
-        int before = gallery->score;
+        game->bullets = 6;
+        int before = game->score;
         Shoot(c.x, c.y);
-        EXPECT_EQ(gallery->score - before, c.hit ? 5 : 0) << "shot at " << c.x << "," << c.y;
-        EXPECT_EQ(gallery->CashBags->Count(), c.hit ? 0u : 1u) << "shot at " << c.x << "," << c.y;
-        EXPECT_EQ(gallery->bullets, 5) << "every shot uses a round";
+        EXPECT_EQ(game->score - before, c.hit ? 5 : 0) << "shot at " << c.x << "," << c.y;
+        EXPECT_EQ(game->CashBags->Count(), c.hit ? 0u : 1u) << "shot at " << c.x << "," << c.y;
+        EXPECT_EQ(game->bullets, 5) << "every shot uses a round";
     }
 }
 
@@ -181,11 +138,11 @@ TEST_F(GalleryTest, SpursGiveFortySecondsAndTheHintSaysSo) {
     for (bool spurs : {false, true}) {
         SetItemOwned(TSaveData::Spurs, spurs);
         SetHints(true);
-        gallery->Show(1);
+        game->Show(1);
         Tick();
         const int seconds = spurs ? 40 : 30;
-        EXPECT_EQ(gallery->time, seconds);
-        EXPECT_EQ(gallery->clock->seconds, seconds);
+        EXPECT_EQ(game->time, seconds);
+        EXPECT_EQ(game->clock->seconds, seconds);
         auto hint = GameScreen->DialogHints;
         ASSERT_TRUE(hint);
         EXPECT_EQ(hint->Caption->Text.rfind("You have " + std::to_string(seconds) + " seconds to shoot", 0),
@@ -198,48 +155,48 @@ TEST_F(GalleryTest, SpursGiveFortySecondsAndTheHintSaysSo) {
 
 TEST_F(GalleryTest, AnOpenHintHoldsEverythingTheClockIncluded) {
     SetHints(true);
-    gallery->Show(1);
+    game->Show(1);
     Tick();
     auto hint = GameScreen->DialogHints;
     ASSERT_TRUE(hint);
-    float intro = gallery->IntroAnim->Counter;
+    float intro = game->IntroAnim->Counter;
     for (int i = 0; i < 2000; i++) { // ten seconds of clicks
         EXPECT_EQ(Tick(), 0);
         Pointer(190, 150, true); // beside the dialog
     }
     Pointer(190, 150, false);
-    EXPECT_EQ(gallery->IntroAnim->Counter, intro);
-    EXPECT_EQ(gallery->clock->seconds, 30);
-    EXPECT_EQ(gallery->bullets, 6);
-    EXPECT_EQ(gallery->shownhints, 1);
+    EXPECT_EQ(game->IntroAnim->Counter, intro);
+    EXPECT_EQ(game->clock->seconds, 30);
+    EXPECT_EQ(game->bullets, 6);
+    EXPECT_EQ(game->shownhints, 1);
     hint->Close(1);
     for (int i = 0; i < 400 && GameScreen->DialogHints; i++)
         Tick();
     EXPECT_FALSE(GameScreen->DialogHints) << "the closed hint is released";
-    EXPECT_LT(gallery->IntroAnim->Counter, intro) << "the intro runs once the hint has closed";
+    EXPECT_LT(game->IntroAnim->Counter, intro) << "the intro runs once the hint has closed";
 }
 
 TEST_F(GalleryTest, WithHintsOffTheIntroStartsAtOnce) {
-    gallery->Show(1);
-    float intro = gallery->IntroAnim->Counter;
+    game->Show(1);
+    float intro = game->IntroAnim->Counter;
     EXPECT_EQ(Tick(), 1);
     EXPECT_FALSE(GameScreen->DialogHints);
-    EXPECT_LT(gallery->IntroAnim->Counter, intro);
+    EXPECT_LT(game->IntroAnim->Counter, intro);
 }
 
 TEST_F(GalleryTest, ClicksDuringTheIntroAndTheOutroAreIgnored) {
-    gallery->Show(1);
+    game->Show(1);
     SoundsStarted();
     for (int i = 0; i < 150; i++)
         Shoot(400, 300);
-    ASSERT_TRUE(gallery->IntroAnim->Active) << "still in the 1000 ms intro";
-    EXPECT_EQ(gallery->bullets, 6);
+    ASSERT_TRUE(game->IntroAnim->Active) << "still in the 1000 ms intro";
+    EXPECT_EQ(game->bullets, 6);
     StartPlay();
-    gallery->EndMiniGame();
+    game->EndMiniGame();
     SoundsStarted();
     for (int i = 0; i < 100; i++)
         Shoot(400, 300);
-    EXPECT_EQ(gallery->bullets, 6);
+    EXPECT_EQ(game->bullets, 6);
     EXPECT_EQ(Count(SoundsStarted(), "Gunshot"), 0);
 }
 
@@ -251,27 +208,27 @@ TEST_F(GalleryTest, TheClockEndsTheRunOnceAndTheCashIsHandedBack) {
     Shoot(400, 300);
     int ticks = 0;
     std::vector<std::string> heard;
-    while (!gallery->OutroAnim->Active && ticks++ < 30 * 200 + 400) {
+    while (!game->OutroAnim->Active && ticks++ < 30 * 200 + 400) {
         Tick();
         for (auto& s : SoundsStarted())
             heard.push_back(s);
     }
-    ASSERT_TRUE(gallery->OutroAnim->Active);
-    EXPECT_EQ(gallery->clock->seconds, 0);
+    ASSERT_TRUE(game->OutroAnim->Active);
+    EXPECT_EQ(game->clock->seconds, 0);
     EXPECT_EQ(Count(heard, "alarmclock"), 1);
     EXPECT_EQ(Count(heard, "tick") + Count(heard, "timelowtick"), 29) << "one tick a second from 28 to 0";
-    EXPECT_FALSE(gallery->ReloadButtonShown());
+    EXPECT_FALSE(game->ReloadButtonShown());
     // The "stop" squash lasts 1500 ms; then the run hands over and fades out.
-    EXPECT_EQ(gallery->EndMiniGame(), 0) << "the outro starts once";
-    while (gallery->finish == 0 && ticks++ < 40000)
+    EXPECT_EQ(game->EndMiniGame(), 0) << "the outro starts once";
+    while (game->finish == 0 && ticks++ < 40000)
         Tick();
-    EXPECT_EQ(gallery->finish, 1);
-    EXPECT_EQ(gallery->score, 5);
-    EXPECT_EQ(gallery->Active, 1) << "shown while it fades out";
+    EXPECT_EQ(game->finish, 1);
+    EXPECT_EQ(game->score, 5);
+    EXPECT_EQ(game->Active, 1) << "shown while it fades out";
     EXPECT_EQ(Tick(), 0);
-    while (gallery->Active && ticks++ < 40000)
+    while (game->Active && ticks++ < 40000)
         Tick();
-    EXPECT_EQ(gallery->Active, 0);
+    EXPECT_EQ(game->Active, 0);
     EXPECT_EQ(Count(SoundsStarted(), "alarmclock"), 0);
     EXPECT_EQ(Game->Mouse->Active, 0) << "the pointer is as the run found it";
     EXPECT_EQ(PointerImage(), "GUNSIGHTGREEN");
@@ -280,22 +237,22 @@ TEST_F(GalleryTest, TheClockEndsTheRunOnceAndTheCashIsHandedBack) {
 }
 
 TEST_F(GalleryTest, ACutShortFadeInFadesOutFromWhereItStood) {
-    gallery->Show(1);
+    game->Show(1);
     Ticks(10); // a quarter of the 200 ms fade-in
-    float shown = gallery->FadeIn->GetRatioInv();
-    gallery->Hide();
-    EXPECT_FALSE(gallery->FadeIn->Active);
-    EXPECT_TRUE(gallery->FadeOut->Active);
-    EXPECT_FLOAT_EQ(gallery->FadeOut->GetRatio(), shown);
+    float shown = game->FadeIn->GetRatioInv();
+    game->Hide();
+    EXPECT_FALSE(game->FadeIn->Active);
+    EXPECT_TRUE(game->FadeOut->Active);
+    EXPECT_FLOAT_EQ(game->FadeOut->GetRatio(), shown);
     Ticks(10);
-    EXPECT_EQ(gallery->Active, 0) << "a quarter of a fade to go back";
+    EXPECT_EQ(game->Active, 0) << "a quarter of a fade to go back";
 }
 
 TEST_F(GalleryTest, BagsStartAboveTheWindowAndDriftDown) {
     auto image = ImageBank->Find("smallMoneyBag");
     for (int i = 0; i < 300; i++)
-        gallery->CreateBag();
-    for (const auto& bag : gallery->CashBags->Items()) {
+        game->CreateBag();
+    for (const auto& bag : game->CashBags->Items()) {
         EXPECT_GE(bag->x, 176 + image->w2);
         EXPECT_LE(bag->x, 625 - image->w2);
         EXPECT_EQ(bag->x, static_cast<int>(bag->x));
@@ -320,21 +277,21 @@ TEST_F(GalleryTest, BagsLeaveTheListOnceOffTheScreen) {
         auto bag = OnlyBag(c.x, c.y);
         bag->dx = c.dx;
         bag->dy = c.dy;
-        gallery->CashBags->Manage();
-        EXPECT_EQ(gallery->CashBags->IsEmpty(), c.gone)
+        game->CashBags->Manage();
+        EXPECT_EQ(game->CashBags->IsEmpty(), c.gone)
             << c.x << "," << c.y << " moving " << c.dx << "," << c.dy;
     }
 }
 
 TEST_F(GalleryTest, DrawingLeavesTheDrawingStateAsItFoundIt) {
     auto& d = platform::Services().display();
-    gallery->Show(1);
-    for (int i = 0; i < 40000 && gallery->Active; i++) {
-        if (i == 400) gallery->bullets = 0;
-        if (i == 500) gallery->EndMiniGame();
+    game->Show(1);
+    for (int i = 0; i < 40000 && game->Active; i++) {
+        if (i == 400) game->bullets = 0;
+        if (i == 500) game->EndMiniGame();
         Tick();
         if (i % 7) continue;
-        gallery->Draw();
+        game->Draw();
         float sx = 0, sy = 0;
         d.GetScale(sx, sy);
         int r = 0, g = 0, b = 0;
@@ -345,21 +302,21 @@ TEST_F(GalleryTest, DrawingLeavesTheDrawingStateAsItFoundIt) {
         ASSERT_TRUE(sx == 1.0f && sy == 1.0f) << "tick " << i;
         ASSERT_TRUE(r == 255 && g == 255 && b == 255) << "tick " << i;
     }
-    EXPECT_EQ(gallery->Active, 0);
+    EXPECT_EQ(game->Active, 0);
 }
 
 TEST_F(GalleryTest, AReleasedGalleryNeverRuns) {
-    gallery->Show(1);
+    game->Show(1);
     Ticks(50);
-    gallery->Kill();
-    EXPECT_EQ(gallery->Active, 0);
-    EXPECT_EQ(gallery->Logic(), 1);
-    gallery->Draw();
-    gallery->Show(1);
-    EXPECT_EQ(gallery->Active, 0) << "nothing to show until loaded again";
-    gallery->Load();
-    gallery->Show(1);
-    EXPECT_EQ(gallery->Active, 1);
+    game->Kill();
+    EXPECT_EQ(game->Active, 0);
+    EXPECT_EQ(game->Logic(), 1);
+    game->Draw();
+    game->Show(1);
+    EXPECT_EQ(game->Active, 0) << "nothing to show until loaded again";
+    game->Load();
+    game->Show(1);
+    EXPECT_EQ(game->Active, 1);
 }
 
 } // namespace

@@ -38,16 +38,14 @@ constexpr const char* kShootButton = "shoot";
 } // namespace
 
 TMiniGameLook TBowGame::Look() const {
-    TMiniGameLook look;
-    look.header = "TargetPracticeText";
-    look.headerDrop = 90;
-    look.background = "bowGame/bowBG.jpg";
-    look.outroMs = 2000;
-    look.menuX = 304;
-    look.menuY = 485;
-    look.menuGap = 10;
-    look.button = kShootButton;
-    return look;
+    return {.header = "TargetPracticeText",
+            .headerDrop = 90,
+            .background = "bowGame/bowBG.jpg",
+            .outroMs = 2000,
+            .menuX = 304,
+            .menuY = 485,
+            .menuGap = 10,
+            .button = kShootButton};
 }
 
 void TBowGame::LoadGame() {

@@ -30,12 +30,11 @@ std::string FaceName(int face) {
 } // namespace
 
 TMiniGameLook TFindTheBandit::Look() const {
-    TMiniGameLook look;
-    look.header = "findTheBandit/title";
-    look.headerDrop = 90;
-    look.background = "findTheBandit/bg.jpg";
-    look.outroMs = 1500;
-    return look;
+    // No menu button: a pick is a click on a square.
+    return {.header = "findTheBandit/title",
+            .headerDrop = 90,
+            .background = "findTheBandit/bg.jpg",
+            .button = ""};
 }
 
 void TFindTheBandit::LoadGame() {

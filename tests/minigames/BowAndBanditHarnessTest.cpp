@@ -19,33 +19,27 @@ class BowAndBanditHarnessTest : public MiniGameHarnessFixture {};
 TEST_F(BowAndBanditHarnessTest, TheTargetCardStartsTargetPracticeAndItsPrizeGoesToTheRound) {
     const std::string picture = DUSTRUNNER_TARGET_PRACTICE_PNG;
     StartRound("Robin", 2, 1, kBowSeed);
-    ASSERT_EQ(Run({
-                  "frames 90",
-                  "play 200",
-                  "expect minigame.active targetpractice",
-                  "dump start.json",
-                  "frames 30",
-                  "expect minigame.hint 1",
-                  "shoot", // answers the hint; the click before the pan is not heard
-                  "expect minigame.canShoot 0",
-                  "until minigame.pan 1 5000",
-                  "shoot", // cuts the pan short
-                  "expect minigame.pan 0",
-                  "expect minigame.walking 1",
-                  "until minigame.canShoot 1 5000",
-                  "until minigame.arrow.angle " + std::to_string(kBowAim) + " 5000",
-                  "shoot", // the SHOOT button
-                  "expect minigame.arrow.fired 1",
-                  "expect minigame.canShoot 0",
-                  "until minigame.arrow.hit 1 5000", // the face of the target first
-                  "shot " + picture,
-                  "until minigame.outro 1 5000",
-                  "dump result.json",
-                  "until game.miniGameActive 0 5000",
-                  "dump end.json",
-              }),
-              0)
-        << message_;
+    auto script = UntilMiniGame("targetpractice");
+    script.insert(script.end(), {
+                                    "shoot", // answers the hint; the click before the pan is not heard
+                                    "expect minigame.canShoot 0",
+                                    "until minigame.pan 1 5000",
+                                    "shoot", // cuts the pan short
+                                    "expect minigame.pan 0",
+                                    "expect minigame.walking 1",
+                                    "until minigame.canShoot 1 5000",
+                                    "until minigame.arrow.angle " + std::to_string(kBowAim) + " 5000",
+                                    "shoot", // the SHOOT button
+                                    "expect minigame.arrow.fired 1",
+                                    "expect minigame.canShoot 0",
+                                    "until minigame.arrow.hit 1 5000", // the face of the target first
+                                    "shot " + picture,
+                                    "until minigame.outro 1 5000",
+                                    "dump result.json",
+                                    "until game.miniGameActive 0 5000",
+                                    "dump end.json",
+                                });
+    ASSERT_EQ(Run(script), 0) << message_;
 
     EXPECT_EQ(Value("start.json", "game.pile.top.value"), "14");
     EXPECT_EQ(Value("start.json", "game.pile.top.suit"), "cashCard");
@@ -62,19 +56,14 @@ TEST_F(BowAndBanditHarnessTest, TheTargetCardStartsTargetPracticeAndItsPrizeGoes
 TEST_F(BowAndBanditHarnessTest, TheBanditCardStartsFindTheBanditAndItsPrizeGoesToTheRound) {
     const std::string picture = DUSTRUNNER_FIND_THE_BANDIT_PNG;
     StartRound("Wyatt", 4, 1, kBanditSeed);
-    std::vector<std::string> script = {
-        "frames 90",
-        "play 200",
-        "expect minigame.active findthebandit",
-        "dump start.json",
-        "frames 30",
-        "expect minigame.hint 1",
-        "expect minigame.bullets 3",
-        // A miss first when the top left square is not the wanted one.
-        "when minigame.square.0.wanted 0 shoot 242 234",
-        "until minigame.canClick 1 5000",
-        "shot " + picture,
-    };
+    auto script = UntilMiniGame("findthebandit");
+    script.insert(script.end(), {
+                                    "expect minigame.bullets 3",
+                                    // A miss first when the top left square is not the wanted one.
+                                    "when minigame.square.0.wanted 0 shoot 242 234",
+                                    "until minigame.canClick 1 5000",
+                                    "shot " + picture,
+                                });
     // Then the wanted face, wherever it is.
     const int xs[] = {242, 398, 554}, ys[] = {234, 374};
     for (int i = 0; i < 6; i++)

@@ -137,6 +137,11 @@ void MiniGameHarnessFixture::StartRound(const std::string& profile, int stage, i
     options_.firstScreen = [=] { return ::StartRound(profile, stage, round); };
 }
 
+std::vector<std::string> MiniGameHarnessFixture::UntilMiniGame(const std::string& name) {
+    return {"frames 90",       "play 200",  "expect minigame.active " + name,
+            "dump start.json", "frames 30", "expect minigame.hint 1"};
+}
+
 std::string MiniGameHarnessFixture::Value(const std::string& dump, const std::string& key) const {
     std::ifstream in(dir_ + "/" + dump);
     std::stringstream text;

@@ -105,6 +105,9 @@ class MiniGameHarnessFixture : public HarnessFixture {
 protected:
     void SetUp() override;
     void StartRound(const std::string& profile, int stage, int round, unsigned seed);
+    // The script's start: the moves of the round until the special card has started the mini-game NAME
+    // (checked), the state then in start.json, and the hint dialog that a new profile sees over it.
+    static std::vector<std::string> UntilMiniGame(const std::string& name);
     // One value of a state dump the script wrote ("<missing>" when it is not there).
     std::string Value(const std::string& dump, const std::string& key) const;
     int Number(const std::string& dump, const std::string& key) const;

@@ -69,7 +69,8 @@ public:
     std::string GameName() const override { return "targetpractice"; }
     void DumpState(StateDump::Entries& e) override;
     bool ScriptAim(int& x, int& y) override;
-    bool TakesShot() const override { return !showBow; }
+    // A click is heard during the pan (it cuts the pan short) and once the archer stands.
+    bool TakesShot() const override { return showTarget || rotateBow; }
 
 protected:
     TMiniGameLook Look() const override;

@@ -83,7 +83,8 @@ public:
     // Where the harness's aimed shot goes (x, y); false while the game wants no click (a reload runs).
     virtual bool ScriptAim(int& x, int& y);
     // Whether a click now can do what the player means by it; false for a moment in which the game lets
-    // clicks pass unheard (a square turning over, the archer walking in). The harness holds its shots then.
+    // clicks pass unheard (a square turning over, the archer still off stage). The harness holds its shots
+    // then.
     virtual bool TakesShot() const { return true; }
     // The game's name in the state dump ("shootinggallery", ...).
     virtual std::string GameName() const = 0;

@@ -21,10 +21,8 @@ TEST_F(BowAndBanditHarnessTest, TheTargetCardStartsTargetPracticeAndItsPrizeGoes
     StartRound("Robin", 2, 1, kBowSeed);
     auto script = UntilMiniGame("targetpractice");
     script.insert(script.end(), {
-                                    "shoot", // answers the hint; the click before the pan is not heard
+                                    "shoot", // answers the hint, waits for the pan and cuts it short
                                     "expect minigame.canShoot 0",
-                                    "until minigame.pan 1 5000",
-                                    "shoot", // cuts the pan short
                                     "expect minigame.pan 0",
                                     "expect minigame.walking 1",
                                     "until minigame.canShoot 1 5000",

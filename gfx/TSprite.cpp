@@ -397,3 +397,19 @@ void TSprite::AddToCollisionLayer(platform::CollisionLayer& layer, std::weak_ptr
     layer.AddImage(img->image, CurrentFrame(), std::trunc(x), std::trunc(y), std::move(object),
                    BaseScaleX * ScaleX, BaseScaleY * ScaleY, Rotation);
 }
+
+bool TSprite::Touches(const TSprite& other) const {
+    auto mine = CurrentImage(), theirs = other.CurrentImage();
+    if (!mine || !mine->image || !theirs || !theirs->image) return false;
+    auto a = platform::CollisionMask::ForImage(mine->image, CurrentFrame());
+    auto b = platform::CollisionMask::ForImage(theirs->image, other.CurrentFrame());
+    if (!a || !b) return false;
+    return platform::CollisionMask::Overlap(
+        *a,
+        platform::CollisionMask::PlaceImage(*mine->image, std::trunc(x), std::trunc(y), BaseScaleX * ScaleX,
+                                            BaseScaleY * ScaleY, Rotation),
+        *b,
+        platform::CollisionMask::PlaceImage(*theirs->image, std::trunc(other.x), std::trunc(other.y),
+                                            other.BaseScaleX * other.ScaleX, other.BaseScaleY * other.ScaleY,
+                                            other.Rotation));
+}

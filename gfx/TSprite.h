@@ -120,6 +120,9 @@ public:
     // Registers the frame drawn now, at the whole-pixel position and with the drawn scale and rotation, in
     // an image-collision layer; later queries report the given object.
     void AddToCollisionLayer(platform::CollisionLayer& layer, std::weak_ptr<void> object) const;
+    // Whether the frames drawn now of this sprite and the other share at least one solid screen pixel, each
+    // at its whole-pixel position and with its drawn scale and rotation.
+    bool Touches(const TSprite& other) const;
 
 protected:
     // The frame drawn now and the image it comes from.

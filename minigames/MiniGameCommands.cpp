@@ -54,6 +54,7 @@ ScriptStep Shoot(ScriptCall& call) {
     // Once its run has ended the game ignores clicks, as it would a player's.
     bool ended = game->OutroAnim && game->OutroAnim->Active;
     if (!game->InPlay() && !ended) return ScriptStep::Wait;
+    if (!ended && !game->TakesShot()) return ScriptStep::Wait;
     if (call.words.size() == 1 && !game->ScriptAim(s.x, s.y)) return ScriptStep::Wait;
     s.clicker.Down(s.x, s.y);
     s.fired = true;

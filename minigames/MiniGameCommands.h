@@ -9,8 +9,10 @@
 //
 // Commands, added while the game's objects exist:
 //   shoot X Y  a click at (X, Y) in the running mini-game, once it is in play (after its fade-in and its
-//              "start" zoom); an open hint dialog is answered with its button first.
-//   shoot      the same, aimed by the game: at the first target inside the window (the window's centre
-//              when there is none), or at the RELOAD button when the gun is empty; waits out a reload.
+//              "start" zoom) and takes a click (TMiniGame::TakesShot); an open hint dialog is answered with
+//              its button first.
+//   shoot      the same, aimed by the game (TMiniGame::ScriptAim): at the first target inside the window
+//              (the window's centre when there is none), or at the RELOAD button when the gun is empty;
+//              waits out a reload.
 void AddMiniGameCommands();
 void RemoveMiniGameCommands();

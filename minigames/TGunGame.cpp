@@ -17,8 +17,8 @@
 namespace {
 // The window of the scenery, in which a shot can hit.
 constexpr float kWindowLeft = 175, kWindowRight = 625, kWindowTop = 140, kWindowBottom = 453;
-// The row of rounds: round i (from 1) at (kRoundX + kRoundGap i, screen height - kRoundRise).
-constexpr float kRoundX = 312, kRoundGap = 23, kRoundRise = 87;
+// The row of rounds starts here (round i at kRoundX + 23 i).
+constexpr float kRoundX = 312;
 // The clock, left of the frame's right edge.
 constexpr float kClockInset = 78, kClockY = 101;
 constexpr float kScoreLeft = 39, kScoreY = 86;
@@ -115,12 +115,7 @@ void TGunGame::DrawHud(float alpha) {
 }
 
 void TGunGame::DrawBullets(float alpha) {
-    if (!bullet || !bullet->image) return;
-    auto& d = platform::Services().display();
-    d.SetAlpha(alpha);
-    for (int i = 1; i <= bullets; i++)
-        bullet->image->Draw(d, kRoundX + kRoundGap * i, ScreenHeight - kRoundRise, 0);
-    d.SetAlpha(1.0f);
+    DrawRoundRow(bullet, bullets, kRoundX, alpha);
 }
 
 bool TGunGame::ScriptAim(int& x, int& y) {

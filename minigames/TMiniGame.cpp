@@ -32,6 +32,8 @@ constexpr int kFadeMs = 200;
 constexpr int kIntroMs = 1000;
 constexpr float kDim = 0.5f;
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+// The row of rounds under the window: 23 pixels apart, 87 pixels above the bottom edge.
+constexpr float kRoundGap = 23, kRoundRise = 87;
 
 std::vector<TMiniGame*>& Registry() {
     static std::vector<TMiniGame*> games;
@@ -301,17 +303,27 @@ void TMiniGame::drawIntroOutro(float alpha) {
         FinishSprite->Alpha = alpha;
         FinishSprite->Draw();
     }
-    if (IntroAnim->Active) {
-        float r = IntroAnim->GetRatio();
-        Go->ScaleX = Go->ScaleY = 1 + 2 * r;
-        Go->Alpha = std::min(1.0f, 1.5f * r);
-        Go->Draw();
-        d.SetAlpha(1.0f);
-    }
+    if (IntroAnim->Active) DrawZoom(*Go, IntroAnim->GetRatio());
+}
+
+void TMiniGame::DrawZoom(TSprite& sprite, float r) {
+    sprite.ScaleX = sprite.ScaleY = 1 + 2 * r;
+    sprite.Alpha = std::min(1.0f, 1.5f * r);
+    sprite.Draw();
+    platform::Services().display().SetAlpha(1.0f);
 }
 
 void TMiniGame::DrawScore(float x, float y) {
     if (BitmapFontOldTown) BitmapFontOldTown->DrawAlignedWithShadow(ScoreText(score), x, y, 0, 0, 0);
+}
+
+void TMiniGame::DrawRoundRow(const std::shared_ptr<TGameImage>& image, int count, float firstX, float alpha) {
+    if (!image || !image->image) return;
+    auto& d = platform::Services().display();
+    d.SetAlpha(alpha);
+    for (int i = 1; i <= count; i++)
+        image->image->Draw(d, firstX + kRoundGap * i, ScreenHeight - kRoundRise, 0);
+    d.SetAlpha(1.0f);
 }
 
 bool TMiniGame::ScriptAim(int& x, int& y) {

@@ -82,6 +82,10 @@ public:
     bool InPlay() const;
     // Where the harness's aimed shot goes (x, y); false while the game wants no click (a reload runs).
     virtual bool ScriptAim(int& x, int& y);
+    // Whether a click now can do what the player means by it; false for a moment in which the game lets
+    // clicks pass unheard (a square turning over, the archer still off stage). The harness holds its shots
+    // then.
+    virtual bool TakesShot() const { return true; }
     // The game's name in the state dump ("shootinggallery", ...).
     virtual std::string GameName() const = 0;
     // The game's part of the state dump below "minigame.".
@@ -128,6 +132,11 @@ protected:
     static void SetPointer(const std::string& imageName);
     // Runs the hint dialog step; true while the dialog holds the game.
     bool ManageHint();
+    // The zoom of a picture that shrinks from three times its size to its own while fading out: r is the
+    // ratio of its animation (1 at the start, 0 at the end).
+    static void DrawZoom(TSprite& sprite, float r);
+    // A row of rounds under the window: count pictures, the i-th (from 1) at firstX + 23 i.
+    static void DrawRoundRow(const std::shared_ptr<TGameImage>& image, int count, float firstX, float alpha);
 };
 
 // "$" followed by the amount padded on the left with zeros to six digits.

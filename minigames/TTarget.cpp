@@ -12,8 +12,6 @@
 namespace {
 constexpr int kSparks = 5;
 constexpr float kRingFadeMs = 350.0f;
-constexpr float kPrizeRise = -0.2f;
-constexpr float kPrizeFadeMs = 1250.0f;
 } // namespace
 
 void TTarget::Manage() {
@@ -39,9 +37,7 @@ void TTarget::Burst(float px, float py) {
 }
 
 void TTarget::Prize(float px, float py) {
-    if (PrizeParticles)
-        PrizeParticles->AddNew(px, py, ImageBank->Find(PrizeImage), 0, kPrizeRise, 0, kPrizeFadeMs, 0, 0, 1,
-                               1, 0, 0, 0);
+    AddPrize(px, py, PrizeImage);
 }
 
 void TTarget::Die() {

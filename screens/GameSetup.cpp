@@ -14,8 +14,10 @@
 #include "cards/TLevelSelectScreen.h"
 #include "cards/TPlayer.h"
 #include "minigames/MiniGameCommands.h"
+#include "minigames/TBowGame.h"
 #include "minigames/TCanGame.h"
 #include "minigames/TDuckGame.h"
+#include "minigames/TFindTheBandit.h"
 #include "minigames/TMiniGameShootingBags.h"
 #include "minigames/TShootOut.h"
 #include "platform/FileAccess.h"
@@ -67,9 +69,11 @@ TPlayer& PrepareProfile(const std::string& profile, int stage, int round) {
 void CreateGameObjects() {
     GameScreen = std::make_shared<TGameScreen>();
     GameScreen->MiniGames[0] = std::make_shared<TMiniGameShootingBags>();
+    GameScreen->MiniGames[14 - TGameScreen::kFirstSpecialValue] = std::make_shared<TBowGame>();
     GameScreen->MiniGames[15 - TGameScreen::kFirstSpecialValue] = std::make_shared<TDuckGame>();
     GameScreen->MiniGames[16 - TGameScreen::kFirstSpecialValue] = std::make_shared<TCanGame>();
     GameScreen->MiniGames[17 - TGameScreen::kFirstSpecialValue] = std::make_shared<TShootOut>();
+    GameScreen->MiniGames[18 - TGameScreen::kFirstSpecialValue] = std::make_shared<TFindTheBandit>();
     LevelCompleteScreen = std::make_shared<TLevelCompleteScreen>();
     LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
     LevelCompleteScreen->LevelSelect = LevelSelectScreen;

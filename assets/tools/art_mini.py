@@ -202,13 +202,24 @@ def bow(arg, w, h):
                 f'<rect x="{cx + 20}" y="{cy - 10}" width="9" height="20" rx="2" fill="#6b3a1e" stroke="#2b1709" stroke-width="1.2"/>')
         return svg(w, h, limb + string)
     if kind in ("target", "bullseye"):
-        cx, cy, r = w / 2, 60, 50
+        # A straw boss on a tripod, turned towards the archer on the left: its face is seen at a slant, so
+        # that an arrow flying in from the left can reach the gold in the middle of the face.
+        cx, cy, r, slant, depth = w / 2 - 10, 60, 50, 0.32, 14
+        ring = lambda f: f'cx="{cx}" cy="{cy}" rx="{r * f * slant:.1f}" ry="{r * f:.1f}"'
         if kind == "bullseye":
-            return svg(w, h, f'<circle cx="{cx}" cy="{cy}" r="{r * 0.22}" fill="#f0c020" stroke="{PAL["ink"]}" stroke-width="1.5"/>')
-        legs = (f'<path d="M{cx - 6},{cy + 20} L{cx - 40},{h - 2} M{cx + 6},{cy + 20} L{cx + 40},{h - 2} M{cx},{cy + 20} L{cx},{h - 2}" stroke="#5a3418" stroke-width="7" stroke-linecap="round"/>')
-        rings = "".join(f'<circle cx="{cx}" cy="{cy}" r="{r * f:.1f}" fill="{c}" stroke="{PAL["ink"]}" stroke-width="1.2"/>'
+            return svg(w, h, f'<ellipse {ring(0.22)} fill="#f0c020" stroke="{PAL["ink"]}" stroke-width="1.5"/>')
+        legs = (f'<path d="M{cx + 4},{cy + 30} L{cx - 34},{h - 2} M{cx + 12},{cy + 30} L{cx + 46},{h - 2} '
+                f'M{cx + 8},{cy + 30} L{cx + 8},{h - 2}" stroke="#5a3418" stroke-width="7" stroke-linecap="round"/>')
+        rim = r + 3
+        boss = (f'<ellipse cx="{cx + depth}" cy="{cy}" rx="{rim * slant:.1f}" ry="{rim}" fill="#a07838" '
+                f'stroke="{PAL["ink"]}" stroke-width="2"/>'
+                f'<rect x="{cx}" y="{cy - rim}" width="{depth}" height="{2 * rim}" fill="#a07838"/>'
+                f'<line x1="{cx}" y1="{cy - rim}" x2="{cx + depth}" y2="{cy - rim}" stroke="{PAL["ink"]}" stroke-width="2"/>'
+                f'<line x1="{cx}" y1="{cy + rim}" x2="{cx + depth}" y2="{cy + rim}" stroke="{PAL["ink"]}" stroke-width="2"/>'
+                f'<ellipse cx="{cx}" cy="{cy}" rx="{rim * slant:.1f}" ry="{rim}" fill="#c8a060" stroke="{PAL["ink"]}" stroke-width="2"/>')
+        rings = "".join(f'<ellipse {ring(f)} fill="{c}" stroke="{PAL["ink"]}" stroke-width="1.2"/>'
                         for f, c in ((1.0, "#f4ead0"), (0.8, "#2a2a2a"), (0.62, "#3a6ab0"), (0.44, "#c8281e"), (0.22, "#f0c020")))
-        return svg(w, h, legs + f'<circle cx="{cx}" cy="{cy}" r="{r + 3}" fill="#c8a060" stroke="{PAL["ink"]}" stroke-width="2"/>' + rings)
+        return svg(w, h, legs + boss + rings)
     raise KeyError(arg)
 
 

@@ -274,6 +274,7 @@ TEST_F(RoundPlay, ASpecialCardLastPlaysItsGameThenTheRoundIsPerfectWithoutGiving
 
 TEST_F(RoundPlay, ASpecialCardWithoutItsGameSimplySpinsOff) {
     StartRound();
+    G().MiniGames[14 - TGameScreen::kFirstSpecialValue].reset(); // its slot left empty
     Chain(4, {});
     auto special = Card(14, "cashCard");
     SetColumn(0, {Card(9), special});

@@ -20,35 +20,29 @@ protected:
 
 TEST_F(GalleryHarnessTest, TheMoneyBagCardStartsTheGalleryWhichTheScriptShoots) {
     const std::string picture = DUSTRUNNER_GALLERY_PNG;
-    ASSERT_EQ(Run({
-                  "frames 90",
-                  "play 80",
-                  "expect minigame.active shootinggallery",
-                  "dump start.json",
-                  "frames 30",
-                  "expect minigame.hint 1",
-                  "shoot", // answers the hint, waits for the "start" zoom, fires
-                  "expect minigame.hint 0",
-                  "wait 2500", // bags drift into the window
-                  "shoot",
-                  "shoot",
-                  "shoot",
-                  "shoot",
-                  "expect minigame.bullets 1",
-                  "frames 8",
-                  "shot " + picture,
-                  "dump gallery.json",
-                  "shoot",
-                  "expect minigame.bullets 0",
-                  "expect minigame.reloadShown 1",
-                  "shoot", // the RELOAD button
-                  "expect minigame.reloading 1",
-                  "shoot", // waits out the reload
-                  "expect minigame.bullets 5",
-                  "dump played.json",
-              }),
-              0)
-        << message_;
+    auto script = UntilMiniGame("shootinggallery");
+    script.insert(script.end(), {
+                                    "shoot", // answers the hint, waits for the "start" zoom, fires
+                                    "expect minigame.hint 0",
+                                    "wait 2500", // bags drift into the window
+                                    "shoot",
+                                    "shoot",
+                                    "shoot",
+                                    "shoot",
+                                    "expect minigame.bullets 1",
+                                    "frames 8",
+                                    "shot " + picture,
+                                    "dump gallery.json",
+                                    "shoot",
+                                    "expect minigame.bullets 0",
+                                    "expect minigame.reloadShown 1",
+                                    "shoot", // the RELOAD button
+                                    "expect minigame.reloading 1",
+                                    "shoot", // waits out the reload
+                                    "expect minigame.bullets 5",
+                                    "dump played.json",
+                                });
+    ASSERT_EQ(Run(script), 0) << message_;
 
     EXPECT_EQ(Value("start.json", "minigame.score"), "0");
     EXPECT_EQ(Value("start.json", "game.pile.top.suit"), "cashCard");

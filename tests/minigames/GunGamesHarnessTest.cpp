@@ -131,11 +131,13 @@ protected:
 };
 
 TEST_F(StartMiniGameOption, TheGameRunsOverAFreshTableAndTheRoundGoesOnWithItsWinnings) {
-    ASSERT_EQ(RunProgram("--start minigame 16 --profile Tex --stage 2",
-                         {"until minigame.active tincan 10000", "dump start.json", "shoot", "wait 1200",
-                          "shoot", "shoot", "until minigame.outro 1 30000", "dump won.json",
-                          "until game.miniGameActive 0 10000", "frames 2", "dump after.json"}),
-              0)
+    // The stage's objective opens over its first round; the game starts once it is answered.
+    ASSERT_EQ(
+        RunProgram("--start minigame 16 --profile Tex --stage 2",
+                   {"until stage.dialogs 1 5000", "answer", "until minigame.active tincan 10000",
+                    "dump start.json", "shoot", "wait 1200", "shoot", "shoot", "until minigame.outro 1 30000",
+                    "dump won.json", "until game.miniGameActive 0 10000", "frames 2", "dump after.json"}),
+        0)
         << errors;
     const std::string start = root + "/start.json", won = root + "/won.json", after = root + "/after.json";
     EXPECT_EQ(DumpedValue(start, "game.pile.count"), "1") << "a freshly dealt table";

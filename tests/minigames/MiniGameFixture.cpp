@@ -55,6 +55,16 @@ void MiniGameFixture::SetUp() {
     MakeCanStrip();
     for (const char* name : {"quack.ogg", "CanDrop.ogg", "endSound.ogg"})
         SoundBank->Load(name);
+    // Target practice and find the bandit.
+    for (const char* name :
+         {"bowGame/arrow", "bowGame/bow", "bowGame/bowFired", "bowGame/target", "bowGame/point",
+          "bowGame/bullseyeText", "bowGame/missText", "bowGame/hitText", "bowGame/bullseye", "bowGame/missed",
+          "500dollars", "100dollars", "findTheBandit/hidden", "findTheBandit/wanted"})
+        ImageBank->Load(name, "", -1, 1);
+    for (int i = 1; i <= 6; i++)
+        ImageBank->Load("findTheBandit/bandit" + std::to_string(i), "", -1, 1);
+    for (const char* name : {"arrowHit.ogg", "bowFired.ogg", "ouch.ogg", "boo.ogg", "yipee.ogg"})
+        SoundBank->Load(name);
     LoadGameFonts(Game->DataPrefix + "data/fonts/");
     CreateSharedParticleLists();
     Game->Mouse->Image = ImageBank->Find("pointer");
@@ -150,7 +160,7 @@ void GameHarnessFixture::SetUp() {
     InstallGame(options_);
 }
 
-std::string GameHarnessFixture::Value(const std::string& dump, const std::string& key) {
+std::string GameHarnessFixture::Value(const std::string& dump, const std::string& key) const {
     return DumpedValue(dir_ + "/" + dump, key);
 }
 
@@ -162,4 +172,15 @@ std::string DumpedValue(const std::string& file, const std::string& key) {
     const std::string all = text.str();
     if (!std::regex_search(all, m, std::regex("\"" + key + "\": \"([^\"]*)\""))) return "<missing>";
     return m[1];
+}
+
+void GameHarnessFixture::PlayRound(const std::string& profile, int stage, int round, unsigned seed) {
+    options_.seedSet = true;
+    options_.seed = seed;
+    options_.firstScreen = [=] { return ::StartRound(profile, stage, round); };
+}
+
+std::vector<std::string> GameHarnessFixture::UntilMiniGame(const std::string& name) {
+    return {"frames 90",       "play 200",  "expect minigame.active " + name,
+            "dump start.json", "frames 30", "expect minigame.hint 1"};
 }

@@ -62,6 +62,8 @@ void AddCoreState(StateDump::Entries& e) {
     e.emplace_back("frames",
                    std::to_string(platform::HasServices() ? platform::Services().display().Presents() : 0));
     e.emplace_back("fullScreen", DumpValue(g.FullScreen));
+    e.emplace_back("display.renderer",
+                   platform::HasServices() ? platform::Services().display().RendererName() : std::string());
     e.emplace_back("startupStage", DumpValue(StartupStage));
     e.emplace_back("notice", CurrentNotice());
     if (platform::HasServices())

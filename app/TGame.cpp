@@ -247,7 +247,8 @@ void TGame::GraphicsCreate() {
     d.SetIcon();
     StartupStage = 139;
     DebugLog(std::string("Display open: ") + (FullScreen == 1 ? "full screen" : "window") + ", VSync " +
-             std::to_string(VSync));
+             std::to_string(VSync) + ", renderer " + d.RendererName() +
+             (d.RendererReason().empty() ? "" : " (" + d.RendererReason() + ")"));
 }
 
 void TGame::SetPriority() {

@@ -93,6 +93,11 @@ public:
 
     // Reads the logical frame drawn so far.
     virtual bool ReadPixels(Pixmap& out) = 0;
+
+    // The renderer in use, for the state dump and the debug log ("" when there is none yet).
+    virtual std::string RendererName() const { return ""; }
+    // Why the renderer was chosen, for the debug log.
+    virtual std::string RendererReason() const { return ""; }
 };
 
 } // namespace platform

@@ -16,16 +16,22 @@ int EffectiveFlags(int flags) {
 
 std::shared_ptr<Image> Image::Load(const std::string& path, int flags, std::string* error) {
     Pixmap p;
-    if (!LoadImageFile(Paths().Resolve(path), p, error)) return nullptr;
+    std::string resolved = Paths().Resolve(path);
+    if (!LoadImageFile(resolved, p, error)) return nullptr;
     int w = p.width, h = p.height;
-    return FromPixmap(std::move(p), w, h, 0, 1, flags, error);
+    auto img = FromPixmap(std::move(p), w, h, 0, 1, flags, error);
+    if (img) img->source_ = resolved;
+    return img;
 }
 
 std::shared_ptr<Image> Image::LoadAnim(const std::string& path, int cellWidth, int cellHeight, int firstCell,
                                        int cellCount, int flags, std::string* error) {
     Pixmap p;
-    if (!LoadImageFile(Paths().Resolve(path), p, error)) return nullptr;
-    return FromPixmap(std::move(p), cellWidth, cellHeight, firstCell, cellCount, flags, error);
+    std::string resolved = Paths().Resolve(path);
+    if (!LoadImageFile(resolved, p, error)) return nullptr;
+    auto img = FromPixmap(std::move(p), cellWidth, cellHeight, firstCell, cellCount, flags, error);
+    if (img) img->source_ = resolved;
+    return img;
 }
 
 std::shared_ptr<Image> Image::FromPixmap(Pixmap pixels, int cellWidth, int cellHeight, int firstCell,
@@ -49,6 +55,8 @@ std::shared_ptr<Image> Image::FromPixmap(Pixmap pixels, int cellWidth, int cellH
                     std::to_string(firstCell + cellCount - 1) + " do not fit the picture of " +
                     std::to_string(across * down) + " cells");
     auto img = std::shared_ptr<Image>(new Image());
+    img->sheetW_ = pixels.width;
+    img->sheetH_ = pixels.height;
     img->pixels_ = std::move(pixels);
     img->cellW_ = cellWidth;
     img->cellH_ = cellHeight;
@@ -61,17 +69,28 @@ std::shared_ptr<Image> Image::FromPixmap(Pixmap pixels, int cellWidth, int cellH
 bool Image::CellOrigin(int frame, int& x, int& y) const {
     if (count_ <= 0) return false;
     frame = std::clamp(frame, 0, count_ - 1);
-    int across = pixels_.width / cellW_;
+    int across = sheetW_ / cellW_;
     int cell = first_ + frame;
     x = (cell % across) * cellW_;
     y = (cell / across) * cellH_;
     return true;
 }
 
+const Pixmap& Image::Pixels() {
+    if (pixels_.Empty() && !source_.empty()) {
+        Pixmap p;
+        // The file gave these pixels once; a file changed since is only used when it still fits.
+        if (LoadImageFile(source_, p, nullptr) && p.width == sheetW_ && p.height == sheetH_) pixels_ = std::move(p);
+    }
+    return pixels_;
+}
+
 bool Image::Prepare(Display& d) {
     if (texture_ && owner_ == &d) return true;
-    texture_ = d.CreateTexture(pixels_, EffectiveFlags(flags_));
+    texture_ = d.CreateTexture(Pixels(), EffectiveFlags(flags_));
     owner_ = &d;
+    // The texture holds the picture now; the file can give the pixels again.
+    if (texture_ && !source_.empty()) pixels_ = Pixmap();
     return texture_ != nullptr;
 }
 

@@ -12,6 +12,8 @@ class Display;
 
 // A loaded picture with one or more frames (an animation strip is cut into cells of equal size, read
 // left to right and top to bottom) and a drawing handle. The texture is made on first use or by Prepare.
+// A picture loaded from a file is held once: once its texture exists, the decoded pixels are let go, and
+// read from the file again on the rare occasions they are wanted (collision masks, another display).
 class Image {
 public:
     // flags: image flags passed through to the display; -1 selects the default (filtered).
@@ -29,7 +31,10 @@ public:
     int Height() const { return cellH_; }
     int Frames() const { return count_; }
     int Flags() const { return flags_; }
-    const Pixmap& Pixels() const { return pixels_; }
+    // The decoded pixels (read again from the file when they were let go; empty when that fails).
+    const Pixmap& Pixels();
+    // Whether the decoded pixels are held in memory now.
+    bool HoldsPixels() const { return !pixels_.Empty(); }
 
     void SetHandle(float x, float y) {
         handleX_ = x;
@@ -54,6 +59,8 @@ private:
     bool CellOrigin(int frame, int& x, int& y) const;
 
     Pixmap pixels_;
+    std::string source_; // the file the pixels came from ("" when made in memory)
+    int sheetW_ = 0, sheetH_ = 0;
     int cellW_ = 0, cellH_ = 0, first_ = 0, count_ = 0, flags_ = 0;
     float handleX_ = 0, handleY_ = 0;
     std::shared_ptr<Texture> texture_;

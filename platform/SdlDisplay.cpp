@@ -6,7 +6,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 #ifndef DUSTRUNNER_DEFAULT_FONT
@@ -15,18 +19,28 @@
 
 namespace platform {
 
+// Lets textures reach the display that made them while it lives: a texture still named by recorded drawing
+// has that drawing done before it goes, and a texture outliving the display (whose renderer took its
+// textures along) is not destroyed twice.
+struct SdlDisplay::TextureLink {
+    SdlDisplay* display = nullptr;
+};
+
 namespace {
 
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Texture* t, int w, int h) : tex(t), w(w), h(h) {}
-    ~SdlTexture() override {
-        if (tex) SDL_DestroyTexture(tex);
-    }
+    SdlTexture(SDL_Texture* t, int w, int h, std::uint64_t serial, bool opaque,
+               std::shared_ptr<SdlDisplay::TextureLink> link)
+        : tex(t), w(w), h(h), serial(serial), opaque(opaque), link(std::move(link)) {}
+    ~SdlTexture() override;
     int Width() const override { return w; }
     int Height() const override { return h; }
     SDL_Texture* tex;
     int w, h;
+    std::uint64_t serial; // never reused, unlike the texture's address
+    bool opaque;          // every pixel has full alpha
+    std::shared_ptr<SdlDisplay::TextureLink> link;
 };
 
 SDL_BlendMode ToSdl(Blend b) {
@@ -55,22 +69,163 @@ struct SdlDisplay::DefaultFont {
     };
     std::vector<Glyph> glyphs = std::vector<Glyph>(256);
     SDL_Texture* atlas = nullptr;
+    std::uint64_t serial = 0;
+    int atlasW = 1, atlasH = 1;
     int ascender = 0, lineHeight = 12;
     ~DefaultFont() {
         if (atlas) SDL_DestroyTexture(atlas);
     }
 };
 
+// One call to the renderer: a run of drawing of the same kind, picture, blend and colour, or a change of
+// clip. Ranges index the frame's vertex, index, rectangle and point lists.
+struct SdlDisplay::Batch {
+    enum Kind : std::uint8_t { Clear, Clip, Triangles, FillRects, OutlineRects, Lines, Points };
+    Kind kind = Clear;
+    Blend blend = Blend::Alpha;
+    SDL_Color color{};
+    SDL_Texture* texture = nullptr;
+    std::uint64_t serial = 0; // the texture's; what frames are compared by
+    bool clipOn = false;
+    SDL_Rect clip{};
+    int first = 0, count = 0;
+    int firstIndex = 0, indexCount = 0;
+
+    bool SameAs(const Batch& o) const {
+        return kind == o.kind && blend == o.blend && color.r == o.color.r && color.g == o.color.g &&
+               color.b == o.color.b && color.a == o.color.a && serial == o.serial && clipOn == o.clipOn &&
+               (!clipOn ||
+                (clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w && clip.h == o.clip.h)) &&
+               first == o.first && count == o.count && firstIndex == o.firstIndex &&
+               indexCount == o.indexCount;
+    }
+};
+
+// Everything drawn in one frame, in order.
+struct SdlDisplay::Frame {
+    std::vector<Batch> batches;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<SDL_FRect> rects;
+    std::vector<SDL_FPoint> points;
+    bool started = false;
+    bool startClipOn = false;
+    SDL_Rect startClip{};
+    bool drawn = false;  // something has been drawn
+    bool covers = false; // the first drawing paints every pixel of the screen opaquely
+
+    void Reset() {
+        batches.clear();
+        vertices.clear();
+        indices.clear();
+        rects.clear();
+        points.clear();
+        started = drawn = covers = false;
+    }
+    template <typename T> static bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+        return a.size() == b.size() &&
+               (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+    }
+    bool SameAs(const Frame& o) const {
+        if (batches.size() != o.batches.size() || startClipOn != o.startClipOn) return false;
+        if (startClipOn && std::memcmp(&startClip, &o.startClip, sizeof startClip) != 0) return false;
+        for (std::size_t i = 0; i < batches.size(); i++)
+            if (!batches[i].SameAs(o.batches[i])) return false;
+        return SameBytes(vertices, o.vertices) && SameBytes(indices, o.indices) &&
+               SameBytes(rects, o.rects) && SameBytes(points, o.points);
+    }
+};
+
+SdlTexture::~SdlTexture() {
+    if (!tex) return;
+    // A display that is gone destroyed its textures with its renderer.
+    if (!link || !link->display) return;
+    link->display->ForgetTexture(tex);
+    SDL_DestroyTexture(tex);
+}
+
+bool IsSoftwareRasteriser(const std::string& glRenderer) {
+    std::string lower = glRenderer;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+        if (lower.find(name) != std::string::npos) return true;
+    return false;
+}
+
+RendererChoice ChooseRenderer(const std::string& override, bool deviceFound, const std::string& glRenderer) {
+    if (override == "software") return {true, "asked for by DUSTRUNNER_RENDERER"};
+    if (override == "opengl") return {false, "asked for by DUSTRUNNER_RENDERER"};
+    if (!deviceFound) return {true, "no graphics device found"};
+    if (IsSoftwareRasteriser(glRenderer)) return {true, "OpenGL is a software rasteriser: " + glRenderer};
+    return {false, glRenderer.empty() ? "graphics device found" : "OpenGL renderer " + glRenderer};
+}
+
+namespace {
+
+// Whether the machine has a graphics device the window system could accelerate with.
+bool GraphicsDeviceFound() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+// The OpenGL renderer string of an OpenGL renderer's context ("" when it cannot be read).
+std::string GlRendererString(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return "";
+    const unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString(kGlRenderer);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+} // namespace
+
 SdlDisplay::SdlDisplay(Clock& clock, bool softwareOnly, int logicalWidth, int logicalHeight)
-    : clock_(clock), softwareOnly_(softwareOnly), logicalW_(logicalWidth), logicalH_(logicalHeight) {
+    : clock_(clock), softwareOnly_(softwareOnly), logicalW_(logicalWidth), logicalH_(logicalHeight),
+      frame_(std::make_unique<Frame>()), last_(std::make_unique<Frame>()),
+      link_(std::make_shared<TextureLink>()) {
+    link_->display = this;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_AddEventWatch(&SdlDisplay::WatchWindow, this);
 }
 
 SdlDisplay::~SdlDisplay() {
+    SDL_DelEventWatch(&SdlDisplay::WatchWindow, this);
+    link_->display = nullptr;
     font_.reset();
     if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+}
+
+int SdlDisplay::WatchWindow(void* self, SDL_Event* e) {
+    // The window system may lose the window's picture (uncovered, resized, restored): show it again.
+    if (e->type == SDL_WINDOWEVENT) {
+        switch (e->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            static_cast<SdlDisplay*>(self)->windowStale_ = true;
+            break;
+        default:
+            break;
+        }
+    } else if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
+        auto* d = static_cast<SdlDisplay*>(self);
+        d->windowStale_ = true;
+        d->lastValid_ = false;
+    }
+    return 0;
 }
 
 int SdlDisplay::CountModes() {
@@ -120,25 +275,67 @@ bool SdlDisplay::EnsureWindow(int width, int height) {
                                    height, flags);
         if (!window_) return false;
     }
-    if (!renderer_) {
-        const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-        if (!softwareOnly_ && vsyncWanted_)
-            renderer_ = SDL_CreateRenderer(window_, -1, accelerated | SDL_RENDERER_PRESENTVSYNC);
-        if (!softwareOnly_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, accelerated);
-        if (!renderer_)
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer_) return false;
-        SDL_RendererInfo info;
-        const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
-        softwareRenderer_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
-        rendererVSync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalW_,
-                                    logicalH_);
-        if (!target_) return false;
-        SDL_SetRenderTarget(renderer_, target_);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+    if (!renderer_ && !CreateRenderer()) return false;
+    return true;
+}
+
+bool SdlDisplay::CreateRenderer() {
+    const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    RendererChoice choice{true, "headless"};
+    if (!softwareOnly_) {
+        const char* env = std::getenv("DUSTRUNNER_RENDERER");
+        std::string override = env ? env : "";
+        choice = ChooseRenderer(override, GraphicsDeviceFound(), "");
+        if (!choice.software) {
+            if (vsyncWanted_)
+                renderer_ = SDL_CreateRenderer(window_, -1, accelerated | SDL_RENDERER_PRESENTVSYNC);
+            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, accelerated);
+            if (renderer_) {
+                std::string gl = GlRendererString(renderer_);
+                choice = ChooseRenderer(override, true, gl);
+                if (choice.software) {
+                    // OpenGL turned out to be drawn by the processor: SDL's own software renderer does the
+                    // game's drawing at a fraction of the cost. The window made for OpenGL goes with it.
+                    SDL_DestroyRenderer(renderer_);
+                    renderer_ = nullptr;
+                    Uint32 flags =
+                        SDL_GetWindowFlags(window_) & (SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    int w = logicalW_, h = logicalH_;
+                    SDL_GetWindowSize(window_, &w, &h);
+                    SDL_DestroyWindow(window_);
+                    window_ =
+                        SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                         SDL_WINDOW_RESIZABLE | (flags ? flags : Uint32{SDL_WINDOW_HIDDEN}));
+                    if (!window_) return false;
+                } else if (!gl.empty()) {
+                    rendererName_ = "opengl (" + gl + ")";
+                }
+            }
+        }
     }
+    if (!renderer_) {
+        // Present the software frame straight into the window, not through an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer_) return false;
+    SDL_RendererInfo info;
+    const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+    softwareRenderer_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
+    rendererVSync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    if (softwareRenderer_)
+        rendererName_ = "software";
+    else if (rendererName_.empty())
+        rendererName_ = known ? info.name : "unknown";
+    rendererReason_ = choice.reason;
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalW_,
+                                logicalH_);
+    if (!target_) return false;
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    lastValid_ = false;
+    windowStale_ = true;
     return true;
 }
 
@@ -148,6 +345,7 @@ bool SdlDisplay::OpenFullScreen(int width, int height, int, int hertz) {
     SDL_ShowWindow(window_);
     open_ = true;
     fullScreen_ = true;
+    windowStale_ = true;
     hertz_ = hertz > 0 ? hertz : 60;
     return true;
 }
@@ -159,6 +357,7 @@ bool SdlDisplay::OpenWindow(int width, int height, int hertz) {
     SDL_ShowWindow(window_);
     open_ = true;
     fullScreen_ = false;
+    windowStale_ = true;
     hertz_ = hertz > 0 ? hertz : 60;
     return true;
 }
@@ -288,23 +487,41 @@ bool SdlDisplay::RendererVSync(bool on) {
 }
 
 void SdlDisplay::Present(int flipSync) {
-    // Only frames presented with flipSync 1 wait for the vertical blank.
-    const bool waitForBlank = flipSync == 1 && vsyncWanted_ && RendererVSync(true);
+    // The same drawing over a picture it paints whole gives the same picture: the target keeps it.
+    const bool unchanged = lastValid_ && flushed_ == 0 && frame_->covers && frame_->SameAs(*last_);
+    if (unchanged)
+        framesReused_++;
+    else
+        Flush();
+    const bool show = !unchanged || windowStale_;
+    // Only frames presented with flipSync 1 wait for the vertical blank, and only when shown.
+    const bool waitForBlank = show && flipSync == 1 && vsyncWanted_ && RendererVSync(true);
     if (!waitForBlank) RendererVSync(false);
     vsyncInEffect_ = waitForBlank;
-    if (renderer_ && target_) {
+    if (renderer_ && target_ && show) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
         int dx, dy, dw, dh;
         FitDestination(dx, dy, dw, dh);
+        int ow = dw, oh = dh;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        // The letterbox bars only need clearing when there are any.
+        if (dx != 0 || dy != 0 || dw != ow || dh != oh) SDL_RenderClear(renderer_);
         SDL_Rect dst{dx, dy, dw, dh};
         SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, target_, nullptr, &dst);
         SDL_RenderPresent(renderer_);
         SDL_SetRenderTarget(renderer_, target_);
+        windowStale_ = false;
     }
+    if (renderer_) {
+        // The next frame's drawing starts from this frame's picture and clip.
+        std::swap(frame_, last_);
+        lastValid_ = true;
+    }
+    frame_->Reset();
+    flushed_ = 0;
     presents_++;
     // Pace to the refresh rate whenever a wait was asked for and the vertical blank did not provide it.
     double now = clock_.Millis();
@@ -318,6 +535,11 @@ void SdlDisplay::Present(int flipSync) {
     }
     lastPresent_ = now;
     if (presentHook_) presentHook_();
+}
+
+void SdlDisplay::SetBatching(bool on) {
+    Flush();
+    batching_ = on;
 }
 
 void SdlDisplay::SetColor(int r, int g, int b) {
@@ -350,50 +572,99 @@ void SdlDisplay::SetClsColor(int r, int g, int b) {
 
 void SdlDisplay::SetViewport(int x, int y, int w, int h) {
     if (!renderer_) return;
-    SDL_Rect r{x, y, std::max(0, w), std::max(0, h)};
-    SDL_RenderSetClipRect(renderer_, &r);
+    ClipRect r{x, y, std::max(0, w), std::max(0, h)};
+    if (clipOn_ && r.x == clip_.x && r.y == clip_.y && r.w == clip_.w && r.h == clip_.h) return;
+    clipOn_ = true;
+    clip_ = r;
+    Open(Batch::Clip, nullptr, 0, {});
 }
 
 void SdlDisplay::ResetViewport() {
-    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!renderer_ || !clipOn_) return;
+    clipOn_ = false;
+    Open(Batch::Clip, nullptr, 0, {});
+}
+
+SdlDisplay::Batch& SdlDisplay::Open(int kind, SDL_Texture* texture, std::uint64_t serial, SDL_Color color) {
+    Frame& f = *frame_;
+    if (!f.started) {
+        f.started = true;
+        f.startClipOn = clipOn_;
+        f.startClip = clipOn_ ? SDL_Rect{clip_.x, clip_.y, clip_.w, clip_.h} : SDL_Rect{};
+    }
+    // Without batching, every call is drawn as it comes.
+    if (!batching_) Flush();
+    if (batching_ && f.batches.size() > flushed_) {
+        Batch& b = f.batches.back();
+        const bool joins = b.kind == kind && kind != Batch::Clear && kind != Batch::Clip &&
+                           b.blend == blend_ && b.serial == serial && b.texture == texture &&
+                           b.color.r == color.r && b.color.g == color.g && b.color.b == color.b &&
+                           b.color.a == color.a;
+        if (joins) return b;
+    }
+    Batch b;
+    b.kind = static_cast<Batch::Kind>(kind);
+    b.blend = blend_;
+    b.color = color;
+    b.texture = texture;
+    b.serial = serial;
+    b.clipOn = clipOn_;
+    b.clip = clipOn_ ? SDL_Rect{clip_.x, clip_.y, clip_.w, clip_.h} : SDL_Rect{};
+    b.first = static_cast<int>(kind == Batch::Triangles                        ? f.vertices.size()
+                               : kind == Batch::Lines || kind == Batch::Points ? f.points.size()
+                                                                               : f.rects.size());
+    b.firstIndex = static_cast<int>(f.indices.size());
+    f.batches.push_back(b);
+    return f.batches.back();
+}
+
+bool SdlDisplay::CoversScreen(float left, float top, float right, float bottom) const {
+    const bool clipCovers = !clipOn_ || (clip_.x <= 0 && clip_.y <= 0 && clip_.x + clip_.w >= logicalW_ &&
+                                         clip_.y + clip_.h >= logicalH_);
+    return clipCovers && left <= 0 && top <= 0 && right >= static_cast<float>(logicalW_) &&
+           bottom >= static_cast<float>(logicalH_);
+}
+
+void SdlDisplay::NoteFirstDraw(bool coversScreen) {
+    Frame& f = *frame_;
+    if (f.drawn) return;
+    f.drawn = true;
+    f.covers = coversScreen;
+}
+
+SDL_Color SdlDisplay::DrawColor() const {
+    return SDL_Color{static_cast<Uint8>(r_), static_cast<Uint8>(g_), static_cast<Uint8>(b_),
+                     blend_ == Blend::Solid ? Uint8(255) : ToByte(alpha_)};
 }
 
 void SdlDisplay::Cls() {
     if (!renderer_) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clsR_, clsG_, clsB_, 255);
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer_, &clip);
-    if (SDL_RenderIsClipEnabled(renderer_))
-        SDL_RenderFillRect(renderer_, &clip);
-    else
-        SDL_RenderClear(renderer_);
-}
-
-void SdlDisplay::ApplyDrawColor() {
-    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
-    SDL_SetRenderDrawColor(renderer_, r_, g_, b_, blend_ == Blend::Solid ? 255 : ToByte(alpha_));
+    NoteFirstDraw(CoversScreen(0, 0, static_cast<float>(logicalW_), static_cast<float>(logicalH_)));
+    Open(Batch::Clear, nullptr, 0,
+         SDL_Color{static_cast<Uint8>(clsR_), static_cast<Uint8>(clsG_), static_cast<Uint8>(clsB_), 255});
 }
 
 void SdlDisplay::DrawRect(float x, float y, float w, float h, bool filled) {
     if (!renderer_) return;
-    ApplyDrawColor();
-    SDL_FRect r{x, y, w, h};
-    if (filled)
-        SDL_RenderFillRectF(renderer_, &r);
-    else
-        SDL_RenderDrawRectF(renderer_, &r);
+    SDL_Color c = DrawColor();
+    NoteFirstDraw(filled && blend_ != Blend::Light && c.a == 255 && CoversScreen(x, y, x + w, y + h));
+    Batch& b = Open(filled ? Batch::FillRects : Batch::OutlineRects, nullptr, 0, c);
+    frame_->rects.push_back(SDL_FRect{x, y, w, h});
+    b.count++;
 }
 
 void SdlDisplay::DrawLine(float x1, float y1, float x2, float y2) {
     if (!renderer_) return;
-    ApplyDrawColor();
-    SDL_RenderDrawLineF(renderer_, x1, y1, x2, y2);
+    NoteFirstDraw(false);
+    Batch& b = Open(Batch::Lines, nullptr, 0, DrawColor());
+    frame_->points.push_back(SDL_FPoint{x1, y1});
+    frame_->points.push_back(SDL_FPoint{x2, y2});
+    b.count += 2;
 }
 
 void SdlDisplay::DrawOval(float x, float y, float w, float h, bool filled) {
     if (!renderer_ || w <= 0 || h <= 0) return;
-    ApplyDrawColor();
+    NoteFirstDraw(false);
     const int segments = std::clamp(static_cast<int>((w + h) / 2), 12, 96);
     float cx = x + w / 2, cy = y + h / 2;
     std::vector<SDL_FPoint> pts(segments + 1);
@@ -401,26 +672,106 @@ void SdlDisplay::DrawOval(float x, float y, float w, float h, bool filled) {
         float a = 2.0f * static_cast<float>(M_PI) * i / segments;
         pts[i] = {cx + std::cos(a) * w / 2, cy + std::sin(a) * h / 2};
     }
+    SDL_Color col = DrawColor();
     if (!filled) {
-        SDL_RenderDrawLinesF(renderer_, pts.data(), segments + 1);
+        Batch& b = Open(Batch::Lines, nullptr, 0, col);
+        for (int i = 0; i < segments; i++) {
+            frame_->points.push_back(pts[i]);
+            frame_->points.push_back(pts[i + 1]);
+        }
+        b.count += 2 * segments;
         return;
     }
-    SDL_Color col{static_cast<Uint8>(r_), static_cast<Uint8>(g_), static_cast<Uint8>(b_),
-                  blend_ == Blend::Solid ? Uint8(255) : ToByte(alpha_)};
-    std::vector<SDL_Vertex> verts;
-    verts.reserve(segments * 3);
+    Batch& b = Open(Batch::Triangles, nullptr, 0, col);
+    Frame& f = *frame_;
     for (int i = 0; i < segments; i++) {
-        verts.push_back({{cx, cy}, col, {0, 0}});
-        verts.push_back({pts[i], col, {0, 0}});
-        verts.push_back({pts[i + 1], col, {0, 0}});
+        for (const SDL_FPoint& p : {SDL_FPoint{cx, cy}, pts[i], pts[i + 1]}) {
+            f.indices.push_back(b.count++);
+            f.vertices.push_back({p, col, {0, 0}});
+        }
+        b.indexCount += 3;
     }
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
 void SdlDisplay::Plot(float x, float y) {
     if (!renderer_) return;
-    ApplyDrawColor();
-    SDL_RenderDrawPointF(renderer_, x, y);
+    NoteFirstDraw(false);
+    Batch& b = Open(Batch::Points, nullptr, 0, DrawColor());
+    frame_->points.push_back(SDL_FPoint{x, y});
+    b.count++;
+}
+
+void SdlDisplay::Flush() {
+    Frame& f = *frame_;
+    if (!renderer_) {
+        flushed_ = f.batches.size();
+        return;
+    }
+    if (flushed_ == 0 && f.started) {
+        // The frame starts with the clip it was recorded with.
+        if (f.startClipOn)
+            SDL_RenderSetClipRect(renderer_, &f.startClip);
+        else
+            SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    for (; flushed_ < f.batches.size(); flushed_++)
+        Execute(f.batches[flushed_]);
+}
+
+void SdlDisplay::Execute(const Batch& b) {
+    const Frame& f = *frame_;
+    const SDL_BlendMode mode = ToSdl(b.blend);
+    switch (b.kind) {
+    case Batch::Clip:
+        SDL_RenderSetClipRect(renderer_, b.clipOn ? &b.clip : nullptr);
+        return;
+    case Batch::Clear:
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, b.color.r, b.color.g, b.color.b, 255);
+        if (b.clipOn)
+            SDL_RenderFillRect(renderer_, &b.clip);
+        else
+            SDL_RenderClear(renderer_);
+        break;
+    case Batch::Triangles:
+        if (b.texture) {
+            // The colour and alpha travel with each corner.
+            SDL_SetTextureBlendMode(b.texture, mode);
+            SDL_SetTextureColorMod(b.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(b.texture, 255);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+        }
+        SDL_RenderGeometry(renderer_, b.texture, f.vertices.data() + b.first, b.count,
+                           f.indices.data() + b.firstIndex, b.indexCount);
+        break;
+    default:
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_SetRenderDrawColor(renderer_, b.color.r, b.color.g, b.color.b, b.color.a);
+        if (b.kind == Batch::FillRects)
+            SDL_RenderFillRectsF(renderer_, f.rects.data() + b.first, b.count);
+        else if (b.kind == Batch::OutlineRects)
+            SDL_RenderDrawRectsF(renderer_, f.rects.data() + b.first, b.count);
+        else if (b.kind == Batch::Points)
+            SDL_RenderDrawPointsF(renderer_, f.points.data() + b.first, b.count);
+        else
+            for (int i = 0; i + 1 < b.count; i += 2)
+                SDL_RenderDrawLineF(renderer_, f.points[b.first + i].x, f.points[b.first + i].y,
+                                    f.points[b.first + i + 1].x, f.points[b.first + i + 1].y);
+        break;
+    }
+    drawCalls_++;
+}
+
+void SdlDisplay::ForgetTexture(SDL_Texture* texture) {
+    // Drawing recorded with a texture about to go is done first.
+    const Frame& f = *frame_;
+    for (std::size_t i = flushed_; i < f.batches.size(); i++)
+        if (f.batches[i].texture == texture) {
+            Flush();
+            break;
+        }
+    // The last frame names it no more: its serial never returns, so the frames cannot match again.
 }
 
 std::shared_ptr<Texture> SdlDisplay::CreateTexture(const Pixmap& pixels, int flags) {
@@ -431,53 +782,52 @@ std::shared_ptr<Texture> SdlDisplay::CreateTexture(const Pixmap& pixels, int fla
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureScaleMode(t, (flags & imageflags::Filtered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return std::make_shared<SdlTexture>(t, pixels.width, pixels.height);
+    bool opaque = true;
+    for (std::size_t i = 3; opaque && i < pixels.rgba.size(); i += 4)
+        opaque = pixels.rgba[i] == 255;
+    return std::make_shared<SdlTexture>(t, pixels.width, pixels.height, nextSerial_++, opaque, link_);
+}
+
+void SdlDisplay::AddQuad(SDL_Texture* texture, std::uint64_t serial, bool opaque, int texW, int texH, int sx,
+                         int sy, int sw, int sh, float x, float y, float hx, float hy, SDL_Color color) {
+    // A point (u, v) of the picture lands at (x, y) + turn((u - hx) * scaleX, (v - hy) * scaleY): the
+    // handle lands on (x, y), a negative scale mirrors about it and the turn is clockwise about it.
+    float c = 1, s = 0;
+    if (rotation_ != 0.0f) {
+        const float rad = rotation_ * static_cast<float>(M_PI) / 180.0f;
+        c = std::cos(rad);
+        s = std::sin(rad);
+    }
+    const float l = -hx * scaleX_, r = (sw - hx) * scaleX_, t = -hy * scaleY_, bt = (sh - hy) * scaleY_;
+    const float u0 = static_cast<float>(sx) / texW, u1 = static_cast<float>(sx + sw) / texW;
+    const float v0 = static_cast<float>(sy) / texH, v1 = static_cast<float>(sy + sh) / texH;
+    auto corner = [&](float px, float py, float u, float v) {
+        return SDL_Vertex{{x + px * c - py * s, y + px * s + py * c}, color, {u, v}};
+    };
+    const SDL_Vertex quad[4] = {corner(l, t, u0, v0), corner(r, t, u1, v0), corner(r, bt, u1, v1),
+                                corner(l, bt, u0, v1)};
+    const bool square = rotation_ == 0.0f;
+    const float left = std::min(quad[0].position.x, quad[2].position.x);
+    const float right = std::max(quad[0].position.x, quad[2].position.x);
+    const float top = std::min(quad[0].position.y, quad[2].position.y);
+    const float bottom = std::max(quad[0].position.y, quad[2].position.y);
+    NoteFirstDraw(square &&
+                  (blend_ == Blend::Solid || (blend_ == Blend::Alpha && opaque && color.a == 255)) &&
+                  CoversScreen(left, top, right, bottom));
+    Batch& b = Open(Batch::Triangles, texture, serial, SDL_Color{});
+    Frame& f = *frame_;
+    for (int i : {0, 1, 2, 0, 2, 3})
+        f.indices.push_back(b.count + i);
+    f.vertices.insert(f.vertices.end(), quad, quad + 4);
+    b.count += 4;
+    b.indexCount += 6;
 }
 
 void SdlDisplay::DrawTexture(const Texture& tex, int sx, int sy, int sw, int sh, float x, float y, float hx,
                              float hy) {
-    if (!renderer_) return;
+    if (!renderer_ || sw <= 0 || sh <= 0) return;
     auto& t = static_cast<const SdlTexture&>(tex);
-    SDL_SetTextureBlendMode(t.tex, ToSdl(blend_));
-    SDL_SetTextureColorMod(t.tex, r_, g_, b_);
-    SDL_SetTextureAlphaMod(t.tex, blend_ == Blend::Solid ? 255 : ToByte(alpha_));
-    SDL_Rect src{sx, sy, sw, sh};
-    float ax = std::fabs(scaleX_), ay = std::fabs(scaleY_);
-    int flip = SDL_FLIP_NONE;
-    if (scaleX_ < 0) flip |= SDL_FLIP_HORIZONTAL;
-    if (scaleY_ < 0) flip |= SDL_FLIP_VERTICAL;
-    // The handle is the point of the picture that lands on (x, y); flipping mirrors it.
-    float hxs = (scaleX_ < 0 ? sw - hx : hx) * ax;
-    float hys = (scaleY_ < 0 ? sh - hy : hy) * ay;
-    SDL_FRect dst{x - hxs, y - hys, sw * ax, sh * ay};
-    if (rotation_ == 0.0f && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, t.tex, &src, &dst);
-    } else if (softwareRenderer_ && rotation_ != 0.0f) {
-        // The software renderer turns a picture by building a rotated copy of it first; two textured
-        // triangles draw the same quad several times faster.
-        float rad = rotation_ * static_cast<float>(M_PI) / 180.0f;
-        float c = std::cos(rad), s = std::sin(rad);
-        float u0 = static_cast<float>(sx) / t.w, u1 = static_cast<float>(sx + sw) / t.w;
-        float v0 = static_cast<float>(sy) / t.h, v1 = static_cast<float>(sy + sh) / t.h;
-        if (flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
-        if (flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
-        SDL_Color col{static_cast<Uint8>(r_), static_cast<Uint8>(g_), static_cast<Uint8>(b_),
-                      blend_ == Blend::Solid ? Uint8(255) : ToByte(alpha_)};
-        const float left = -hxs, top = -hys, right = left + dst.w, bottom = top + dst.h;
-        auto corner = [&](float px, float py, float u, float v) {
-            return SDL_Vertex{{x + px * c - py * s, y + px * s + py * c}, col, {u, v}};
-        };
-        SDL_Vertex quad[4] = {corner(left, top, u0, v0), corner(right, top, u1, v0),
-                              corner(right, bottom, u1, v1), corner(left, bottom, u0, v1)};
-        static const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_SetTextureColorMod(t.tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t.tex, 255);
-        SDL_RenderGeometry(renderer_, t.tex, quad, 4, indices, 6);
-    } else {
-        SDL_FPoint centre{hxs, hys};
-        SDL_RenderCopyExF(renderer_, t.tex, &src, &dst, rotation_, &centre,
-                          static_cast<SDL_RendererFlip>(flip));
-    }
+    AddQuad(t.tex, t.serial, t.opaque, t.w, t.h, sx, sy, sw, sh, x, y, hx, hy, DrawColor());
 }
 
 bool SdlDisplay::LoadDefaultFont() {
@@ -528,24 +878,42 @@ bool SdlDisplay::LoadDefaultFont() {
                                  atlas.height);
     if (!f->atlas) return false;
     SDL_UpdateTexture(f->atlas, nullptr, atlas.rgba.data(), atlas.width * 4);
+    f->serial = nextSerial_++;
+    f->atlasW = atlas.width;
+    f->atlasH = atlas.height;
     font_ = std::move(f);
     return true;
 }
 
 void SdlDisplay::DrawDefaultText(const std::string& utf8, float x, float y) {
     if (!font_ && (fontTried_ || !LoadDefaultFont())) return;
-    SDL_SetTextureBlendMode(font_->atlas, blend_ == Blend::Light ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(font_->atlas, r_, g_, b_);
-    SDL_SetTextureAlphaMod(font_->atlas, ToByte(alpha_));
+    // The built-in text is laid over the screen (or added to it in the light blend), never copied solid.
+    const Blend blend = blend_;
+    const float rotation = rotation_;
+    blend_ = blend == Blend::Light ? Blend::Light : Blend::Alpha;
+    rotation_ = 0;
+    SDL_Color col{static_cast<Uint8>(r_), static_cast<Uint8>(g_), static_cast<Uint8>(b_), ToByte(alpha_)};
+    const float sx = scaleX_, sy = scaleY_;
+    scaleX_ = scaleY_ = 1;
     float pen = x;
     for (char32_t cp : DecodeUtf8(utf8)) {
         if (cp >= 256 || !font_->glyphs[cp].present) continue; // characters the font lacks are skipped
         auto& g = font_->glyphs[cp];
-        SDL_FRect dst{pen + g.bearingX * scaleX_, y + (font_->ascender - g.bearingY) * scaleY_,
-                      g.src.w * scaleX_, g.src.h * scaleY_};
-        SDL_RenderCopyF(renderer_, font_->atlas, &g.src, &dst);
-        pen += g.advance * scaleX_;
+        if (g.src.w > 0 && g.src.h > 0) {
+            // Scaled about the glyph's own corner, as a stretched copy of it.
+            scaleX_ = sx;
+            scaleY_ = sy;
+            AddQuad(font_->atlas, font_->serial, false, font_->atlasW, font_->atlasH, g.src.x, g.src.y,
+                    g.src.w, g.src.h, pen + g.bearingX * sx, y + (font_->ascender - g.bearingY) * sy, 0, 0,
+                    col);
+            scaleX_ = scaleY_ = 1;
+        }
+        pen += g.advance * sx;
     }
+    scaleX_ = sx;
+    scaleY_ = sy;
+    blend_ = blend;
+    rotation_ = rotation;
 }
 
 int SdlDisplay::DefaultTextWidth(const std::string& utf8) {
@@ -563,14 +931,13 @@ int SdlDisplay::DefaultTextHeight() {
 
 bool SdlDisplay::ReadPixels(Pixmap& out) {
     if (!renderer_ || !target_) return false;
+    Flush();
     out = Pixmap(logicalW_, logicalH_);
     SDL_Rect all{0, 0, logicalW_, logicalH_};
-    SDL_Rect clip;
-    bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_RenderGetClipRect(renderer_, &clip);
     SDL_RenderSetClipRect(renderer_, nullptr);
     int rc = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ABGR8888, out.rgba.data(), logicalW_ * 4);
-    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+    if (clipOn_) SDL_RenderSetClipRect(renderer_, &clip);
     if (rc != 0) return false;
     for (size_t i = 3; i < out.rgba.size(); i += 4)
         out.rgba[i] = 255;

@@ -3,20 +3,45 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Color;
+union SDL_Event;
 
 namespace platform {
 
 class FontFace;
 
+// Which of SDL's renderers the display uses on this machine: the accelerated (OpenGL) one on a real graphics
+// card, SDL's software renderer where OpenGL would only be a software rasteriser.
+struct RendererChoice {
+    bool software = false;
+    std::string reason; // for the debug log
+};
+// override: "software" or "opengl" forces that renderer (DUSTRUNNER_RENDERER); anything else lets the
+// machine decide. deviceFound: the machine has a graphics device node; glRenderer: the OpenGL renderer
+// string (empty when it was not asked or could not be read).
+RendererChoice ChooseRenderer(const std::string& override, bool deviceFound, const std::string& glRenderer);
+// Whether an OpenGL renderer string names a software rasteriser (llvmpipe, softpipe, swrast).
+bool IsSoftwareRasteriser(const std::string& glRenderer);
+
 // The display on SDL2's 2D renderer. Every frame is drawn into an 800x600 target texture, which is then
 // scaled with letterboxing into the window (or the full-screen desktop) when it is presented, so the
 // logical frame can be read back exactly and the window may have any size.
+//
+// Drawing calls are recorded for the frame and handed to the renderer in batches: consecutive pictures of
+// the same texture and blend (and consecutive rectangles, lines or points of one colour and blend) go as
+// one call, so the order on screen is the order of the calls. A batch ends at every change of picture,
+// blend, clip or target. A frame whose recorded calls equal the last frame's, and which paints the whole
+// screen before anything else, is not drawn again: the target still holds that picture, and the window is
+// only refreshed when the window system lost it.
 class SdlDisplay : public Display {
 public:
     // softwareOnly: use the software renderer (headless runs). The clock paces frames when the
@@ -98,13 +123,41 @@ public:
 
     SDL_Renderer* Sdl() const { return renderer_; }
 
+    // "software" or "opengl" (with the OpenGL renderer string when known); "" before the renderer exists.
+    std::string RendererName() const override { return rendererName_; }
+    // Why that renderer was chosen.
+    std::string RendererReason() const override { return rendererReason_; }
+    // Batching off hands every drawing call to the renderer on its own (for comparisons).
+    void SetBatching(bool on);
+    // Renderer calls made for drawing so far (one per batch), and frames whose drawing was skipped
+    // because the picture did not change.
+    long DrawCalls() const { return drawCalls_; }
+    long FramesReused() const { return framesReused_; }
+
+    struct TextureLink;
+    // Called by a texture of this display just before it goes.
+    void ForgetTexture(SDL_Texture* texture);
+
 private:
+    struct Batch;
+    struct Frame;
     bool EnsureWindow(int width, int height);
-    void ApplyDrawColor();
     // Switches the renderer's vertical-blank wait when it can; returns whether it waits now.
     bool RendererVSync(bool on);
     void FitDestination(int& dx, int& dy, int& dw, int& dh) const;
     bool LoadDefaultFont();
+    bool CreateRenderer();
+    // Recording.
+    Batch& Open(int kind, SDL_Texture* texture, std::uint64_t serial, SDL_Color color);
+    void NoteFirstDraw(bool coversScreen);
+    bool CoversScreen(float left, float top, float right, float bottom) const;
+    void AddQuad(SDL_Texture* texture, std::uint64_t serial, bool opaque, int texW, int texH, int sx, int sy,
+                 int sw, int sh, float x, float y, float hx, float hy, SDL_Color color);
+    SDL_Color DrawColor() const;
+    // Hands the recorded batches not yet drawn to the renderer.
+    void Flush();
+    void Execute(const Batch& b);
+    static int WatchWindow(void* self, SDL_Event* e);
 
     Clock& clock_;
     bool softwareOnly_;
@@ -130,6 +183,20 @@ private:
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
     float rotation_ = 0.0f;
     int clsR_ = 0, clsG_ = 0, clsB_ = 0;
+    bool clipOn_ = false;
+    struct ClipRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    } clip_;
+
+    std::unique_ptr<Frame> frame_, last_;
+    std::size_t flushed_ = 0; // batches of frame_ already drawn
+    bool lastValid_ = false;  // the target holds last_'s picture
+    bool windowStale_ = true; // the window does not show the target's picture
+    bool batching_ = true;
+    long drawCalls_ = 0, framesReused_ = 0;
+    std::uint64_t nextSerial_ = 1;
+    std::shared_ptr<TextureLink> link_;
+    std::string rendererName_, rendererReason_;
 
     struct DefaultFont;
     std::unique_ptr<DefaultFont> font_;

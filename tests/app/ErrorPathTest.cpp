@@ -164,7 +164,9 @@ TEST_F(ErrorPath, TheDebugLogWritesWhereTheSwitchSays) {
     unsetenv("DUSTRUNNER_DEBUG_LOG");
     ASSERT_EQ(code, 0) << message_;
     const std::string log = ReadFile(shared_ / "DebugLog.txt");
-    EXPECT_NE(log.find("] Display open: full screen, VSync 1\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("] Display open: full screen, VSync 1, renderer software (headless)\n"),
+              std::string::npos)
+        << log;
     EXPECT_NE(log.find("] Clean exit\n"), std::string::npos) << log;
     EXPECT_FALSE(DebugLogOn()) << "the switch does not outlive the run";
 }

@@ -12,6 +12,7 @@
 #include "gfx/TParticleList.h"
 #include "platform/Random.h"
 #include "screens/GameSetup.h"
+#include "../bench/SceneTimes.h"
 
 #include <chrono>
 #include <cstdio>
@@ -62,13 +63,15 @@ void Tick() {
 } // namespace
 
 int main(int argc, char** argv) {
-    int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
+    int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
     CardGameWorld world;
     if (!world.Open(DUSTRUNNER_DATA_DIR, true)) {
         std::fprintf(stderr, "cards-bench: no data folder at %s\n", DUSTRUNNER_DATA_DIR);
         return 1;
     }
     platform::Rng().Seed(1);
+    // Frames are measured unpaced: what drawing and presenting cost, not the wait for the next one.
+    FlipSync = 0;
     StartTable();
     auto& g = *GameScreen;
 
@@ -90,12 +93,30 @@ int main(int argc, char** argv) {
     std::printf("cards-bench: one tick of play, whole table moving: %.4f ms (target at most 0.05 ms)\n",
                 tickMs / ticks);
 
-    // The table and HUD alone, for comparison.
-    double t0 = NowMs();
-    for (int f = 0; f < frames; f++)
+    // The table and HUD at rest: a static screen, drawn again and again without a change.
+    SceneTimes still;
+    for (int f = 0; f < frames; f++) {
+        double t0 = NowMs();
         Game->ScreenDraw();
-    std::printf("cards-bench: the table and HUD alone: draw and present %.3f ms per frame\n",
-                (NowMs() - t0) / frames);
+        still.Add(NowMs() - t0);
+    }
+    still.Print("static-screen");
+
+    // The full table in play: every column card turning, cards on their way to the pile.
+    SceneTimes table;
+    for (int f = 0; f < frames; f++) {
+        if (f % 30 == 0) SetTableMoving(g);
+        double t0 = NowMs();
+        for (double owed = 200.0 / 60.0; owed > 0; owed -= 1.0) {
+            Game->FixedRateLogic.SetDelta(static_cast<float>(owed < 1 ? owed : 1.0));
+            g.Logic();
+        }
+        Game->ScreenDraw();
+        table.Add(NowMs() - t0);
+    }
+    table.Print("card-table");
+    g.LevelStart();
+    g.IntroAnim->Clear();
 
     // A Perfect round's outro with the fireworks kept at 1200 sparks.
     for (auto& h : g.hands)
@@ -107,6 +128,7 @@ int main(int argc, char** argv) {
                     Game->GameFade->Active, g.IntroAnim->Active, g.Player->noOfPefects);
     double logicMs = 0, drawMs = 0;
     long sparks = 0;
+    SceneTimes fireworks;
     const double ticksPerFrame = 200.0 / 60.0;
     for (int f = 0; f < frames; f++) {
         while (g.FWParticles->Count() < 1200)
@@ -122,12 +144,14 @@ int main(int argc, char** argv) {
         Game->ScreenDraw();
         drawMs += NowMs() - t1;
         logicMs += t1 - t0;
+        fireworks.Add(NowMs() - t0);
     }
     std::printf("cards-bench: Perfect fireworks, %.0f sparks a frame over the table, %d frames\n",
                 static_cast<double>(sparks) / frames, frames);
     std::printf("  logic (%.2f ticks a frame): %.3f ms per frame\n", ticksPerFrame, logicMs / frames);
     std::printf("  draw and present:           %.3f ms per frame\n", drawMs / frames);
     std::printf("  frame:                      %.3f ms (target at most 4 ms)\n", (logicMs + drawMs) / frames);
+    fireworks.Print("fireworks");
     world.Close();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "SceneTimes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -64,6 +65,7 @@ void Measure(platform::Display& d, const std::shared_ptr<TGameImage>& img, int f
     const double ticksPerFrame = 200.0 / 60.0;
     double manageMs = 0, drawMs = 0;
     long drawn = 0;
+    SceneTimes scene;
     for (int f = 0; f < frames; f++) {
         while (static_cast<int>(list.Count()) < target)
             Burst(list, img, std::min(150, target - static_cast<int>(list.Count())), turning);
@@ -79,17 +81,19 @@ void Measure(platform::Display& d, const std::shared_ptr<TGameImage>& img, int f
         d.Cls();
         drawn += static_cast<long>(list.Count());
         list.Draw();
-        double t2 = NowMs();
         d.Present(0);
+        double t2 = NowMs();
         manageMs += t1 - t0;
         drawMs += t2 - t1;
+        scene.Add(t2 - t0);
     }
     std::printf("particles-bench: %d frames, %.0f light-blended particles per frame, %s\n", frames,
                 static_cast<double>(drawn) / frames, turning ? "turning" : "not turning");
     std::printf("  manage (%.2f ticks a frame): %.3f ms per frame\n", ticksPerFrame, manageMs / frames);
-    std::printf("  draw (clear included):       %.3f ms per frame\n", drawMs / frames);
+    std::printf("  draw and present (clear included): %.3f ms per frame\n", drawMs / frames);
     std::printf("  total:                       %.3f ms per frame (target below 4 ms)\n",
                 (manageMs + drawMs) / frames);
+    scene.Print(turning ? "particles-turned" : "particles-unturned");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "gfx/TGameImage.h"
 #include "gfx/TImageBank.h"
 #include "gfx/TSprite.h"
+#include "platform/CollisionMask.h"
+#include "platform/Image.h"
 #include "platform/ImageCodec.h"
 
 #include <fstream>
@@ -211,4 +213,41 @@ TEST_F(Images, ScreenshotOfTheThreeBlends) {
     EXPECT_TRUE(near(shot.At(200, 100), 100, 50, 64)) << "alpha lays half over the background";
     EXPECT_TRUE(near(shot.At(300, 100), 0, 0, 128)) << "alpha 0 leaves the background";
     EXPECT_TRUE(near(shot.At(50, 50), 0, 0, 128));
+}
+
+TEST_F(Images, APictureIsHeldOnceItsTextureExistsAndItsPixelsComeBackFromTheFile) {
+    platform_->OverrideDisplay(nullptr);
+    auto& d = platform_->display();
+    ASSERT_TRUE(d.OpenWindow(800, 600, 60));
+    platform::Pixmap picture = Solid(20, 10, 10, 200, 30, 255);
+    picture.At(3, 4)[3] = 0; // one clear pixel, for the collision mask
+    ASSERT_TRUE(platform::SavePng(root + "/Data/graphics/held.png", picture));
+    auto strip = platform::Image::LoadAnim(root + "/Data/graphics/held.png", 5, 5, 2, 3, -1);
+    auto made = platform::Image::FromPixmap(Solid(8, 8, 1, 2, 3), 8, 8, 0, 1, -1);
+    ASSERT_TRUE(strip && made);
+    EXPECT_TRUE(strip->HoldsPixels());
+    ASSERT_TRUE(strip->Prepare(d));
+    ASSERT_TRUE(made->Prepare(d));
+    EXPECT_FALSE(strip->HoldsPixels()) << "the texture is the one copy";
+    EXPECT_TRUE(made->HoldsPixels()) << "a picture made in memory has no file to come back from";
+    // Frames are still cut where they were, and drawn.
+    int x = -1, y = -1;
+    ASSERT_TRUE(strip->FrameOrigin(2, x, y));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 5);
+    d.SetClsColor(0, 0, 0);
+    d.Cls();
+    d.SetBlend(platform::Blend::Alpha);
+    strip->Draw(d, 100, 100, 0);
+    platform::Pixmap frame;
+    ASSERT_TRUE(d.ReadPixels(frame));
+    EXPECT_EQ(frame.At(102, 102)[1], 200);
+    // A collision mask reads the pixels from the file again.
+    auto mask = platform::CollisionMask::ForImage(strip, 0);
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->SolidPixels(), 25);
+    const auto& again = strip->Pixels();
+    ASSERT_EQ(again.width, 20);
+    EXPECT_EQ(again.At(3, 4)[3], 0);
+    EXPECT_EQ(again.At(4, 4)[1], 200);
 }

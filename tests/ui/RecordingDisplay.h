@@ -26,6 +26,8 @@ public:
     bool ModeExists(int w, int h, int depth) override { return d_.ModeExists(w, h, depth); }
     bool RendererAvailable(platform::Renderer r) override { return d_.RendererAvailable(r); }
     bool SelectRenderer(platform::Renderer r) override { return d_.SelectRenderer(r); }
+    std::string RendererName() const override { return d_.RendererName(); }
+    std::string RendererReason() const override { return d_.RendererReason(); }
     int DesktopRefreshRate() override { return d_.DesktopRefreshRate(); }
     void DesktopSize(int& w, int& h) override { d_.DesktopSize(w, h); }
     bool OpenFullScreen(int w, int h, int depth, int hz) override {

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Measures a program the way a new user runs it: under a private X server (Xvfb, no graphics card), with a
+# fresh home folder and default settings. Prints, for each program given, its peak resident memory after
+# 10 seconds and its processor use over the next 10 idle seconds:
+#   tools/xbench.sh NAME=COMMAND [NAME=COMMAND...]
+# e.g. tools/xbench.sh dustrunner=build/bin/dustrunner aisleriot=/usr/games/sol
+# Figures only; nothing is asserted.
+set -euo pipefail
+WARM=${XBENCH_WARM:-10}
+IDLE=${XBENCH_IDLE:-10}
+command -v Xvfb > /dev/null || { echo "xbench: Xvfb is missing (apt-get install xvfb)" >&2; exit 1; }
+
+display=""
+for n in $(seq 90 120); do
+  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
+done
+[[ -n "$display" ]] || { echo "xbench: no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb=$!
+work=$(mktemp -d /tmp/xbench-XXXXXX)
+cleanup() {
+  kill "$xvfb" 2> /dev/null || true
+  wait "$xvfb" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+sleep 1
+
+ticks=$(getconf CLK_TCK)
+cpu_ticks() { # utime + stime of a process
+  awk '{ print $14 + $15 }' "/proc/$1/stat" 2> /dev/null || echo 0
+}
+
+for spec in "$@"; do
+  name=${spec%%=*}
+  cmd=${spec#*=}
+  home="$work/$name-home"
+  mkdir -p "$home"
+  # A fresh user: own home, no settings, no sound card needed.
+  env -i PATH="$PATH" LANG=C.UTF-8 HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
+    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home" DISPLAY="$display" ALSOFT_DRIVERS=null \
+    SDL_AUDIODRIVER=dummy NO_AT_BRIDGE=1 DUSTRUNNER_DEBUG_LOG=file $cmd > "$work/$name.log" 2>&1 &
+  pid=$!
+  sleep "$WARM"
+  if ! kill -0 "$pid" 2> /dev/null; then
+    echo "xbench: $name ended early; its output:" >&2
+    cat "$work/$name.log" >&2
+    continue
+  fi
+  peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
+  t0=$(cpu_ticks "$pid")
+  sleep "$IDLE"
+  t1=$(cpu_ticks "$pid")
+  rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
+  cpu=$(awk -v a="$t0" -v b="$t1" -v hz="$ticks" -v s="$IDLE" 'BEGIN { printf "%.1f", 100 * (b - a) / hz / s }')
+  renderer=$(grep -ho "renderer [a-z]*" "$home"/.local/share/*/*/DebugLog.txt 2> /dev/null | head -1 || true)
+  printf 'program %s peak %d MB resident %d MB cpu %s %% idle %s\n' "$name" $((peak / 1024)) $((rss / 1024)) \
+    "$cpu" "${renderer:+($renderer)}"
+  kill -TERM "$pid" 2> /dev/null || true
+  for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+  kill -KILL "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+done

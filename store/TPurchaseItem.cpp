@@ -155,7 +155,9 @@ void TPurchaseItem::DrawInInventory() {
 }
 
 void TPurchaseItem::Kill() {
-    if (ShopItems) ShopItems->Remove(this);
-    ShopItems = nullptr;
     knifeSound.reset();
+    // Leaving the list may release the item: nothing of it is touched afterwards.
+    auto* list = ShopItems;
+    ShopItems = nullptr;
+    if (list) list->Remove(this);
 }

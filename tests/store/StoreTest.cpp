@@ -239,4 +239,31 @@ TEST_F(Store, AKillRightAfterAPurchaseKeepsIt) {
         << message_ << ReadAll(dir_ + "/stderr.txt");
 }
 
+// The strip in a real round: a few moves, then the knife through the harness command; the card it took
+// back is in play again and a second use in the round does nothing.
+TEST_F(Store, TheKnifeCommandTakesBackTheLastCardOnceARound) {
+    options_.firstScreen = [] {
+        auto screen = StartRound("Knifer", 1, 2);
+        auto& player = *GameScreen->Player;
+        player.SaveData.showHints = 0;
+        player.SaveData.shopItemBought[TSaveData::Knife] = 1;
+        player.SaveData.shopItemBought[TSaveData::Hat] = 1;
+        player.WriteProfile(Game->CurrentProfile.get());
+        return screen;
+    };
+    ASSERT_EQ(
+        Run({"until game.intro 0 10000", "play 3", "dump before.json", "expect player.item.0.used 0", "knife",
+             "expect player.item.0.used 1", "expect player.canClick 1", "dump after.json", "move 567 436",
+             "frames 2", "shot " + Kept("store-inventory.png"), "knife", "dump again.json"}),
+        0)
+        << message_;
+    const std::string before = dir_ + "/before.json", after = dir_ + "/after.json";
+    EXPECT_EQ(std::stoi(Dumped(after, "game.pile.count")), std::stoi(Dumped(before, "game.pile.count")) - 1);
+    EXPECT_EQ(Dumped(after, "player.runTotal"), "0");
+    EXPECT_EQ(Dumped(dir_ + "/again.json", "game.pile.count"), Dumped(after, "game.pile.count"));
+    EXPECT_EQ(Dumped(after, "player.item.1.name"), "Cowboy Hat");
+    EXPECT_EQ(Dumped(after, "player.item.1.x"), "629");
+    EXPECT_EQ(Dumped(after, "player.item.7.y"), "498");
+}
+
 } // namespace

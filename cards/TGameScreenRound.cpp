@@ -466,6 +466,8 @@ void TGameScreen::StartUndo() {
     auto top = DiscardPile->findCurrentDiscardCard();
     if (!top) return;
     top->moveCard = TCard::Undoing;
+    // Nothing else may move while the card flies back: Undo gives the clicks back when it has landed.
+    Player->canClick = 0;
     RecordRun(*Player);
 }
 

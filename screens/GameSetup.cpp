@@ -24,11 +24,15 @@
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
 #include "screens/AssetLists.h"
+#include "store/StoreHarness.h"
+#include "store/TGeneralStore.h"
+#include "store/TItems.h"
 
 #include <algorithm>
 
 namespace {
-int stateProvider = 0, stageStateProvider = 0, mapStateProvider = 0;
+int stateProvider = 0, stageStateProvider = 0, mapStateProvider = 0, storeStateProvider = 0;
+std::shared_ptr<TGeneralStore> GeneralStore;
 
 // A close request: a round that has ended is settled (booked first when the level complete screen has
 // not been reached yet), never saved half-way; during a round the player's record is saved as it stands.
@@ -77,6 +81,12 @@ void CreateGameObjects() {
     LevelCompleteScreen = std::make_shared<TLevelCompleteScreen>();
     LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
     LevelCompleteScreen->LevelSelect = LevelSelectScreen;
+    GeneralStore = std::make_shared<TGeneralStore>();
+    GeneralStore->Destination = LevelSelectScreen;
+    LevelSelectScreen->StoreScreen = GeneralStore;
+    TPlayer::CreateItemsFunction = [](TPlayer& player) -> std::shared_ptr<TInventory> {
+        return TItems::CreateFor(player);
+    };
     GameScreen->RoundEndDestination = [] {
         LevelCompleteScreen->firstShow = 1;
         return std::static_pointer_cast<TScreen>(LevelCompleteScreen);
@@ -88,7 +98,9 @@ void CreateGameObjects() {
     stateProvider = StateDump::AddProvider(AddCardGameState);
     stageStateProvider = StateDump::AddProvider(AddStageState);
     mapStateProvider = StateDump::AddProvider(AddLevelSelectState);
+    storeStateProvider = StateDump::AddProvider(AddStoreState);
     AddCardGameCommands();
+    AddStoreCommands();
     AddMiniGameCommands();
 }
 
@@ -100,7 +112,8 @@ void LoadGameAssets() {
 void ReleaseGameObjects() {
     RemoveCardGameCommands();
     RemoveMiniGameCommands();
-    for (int* id : {&stateProvider, &stageStateProvider, &mapStateProvider}) {
+    RemoveStoreCommands();
+    for (int* id : {&stateProvider, &stageStateProvider, &mapStateProvider, &storeStateProvider}) {
         if (*id) StateDump::RemoveProvider(*id);
         *id = 0;
     }
@@ -112,6 +125,9 @@ void ReleaseGameObjects() {
     LevelCompleteScreen.reset();
     // The store and the map lead to each other.
     if (LevelSelectScreen) LevelSelectScreen->StoreScreen.reset();
+    if (GeneralStore) GeneralStore->Destination.reset();
+    GeneralStore.reset();
+    TPlayer::CreateItemsFunction = nullptr;
     LevelSelectScreen.reset();
     GameScreen.reset();
 }
@@ -148,6 +164,12 @@ std::shared_ptr<TScreen> StartLevelComplete(const std::string& profile, int stag
 std::shared_ptr<TScreen> StartLevelSelect(const std::string& profile, int stage, int round) {
     PrepareProfile(profile, stage, round);
     return LevelSelectScreen;
+}
+
+std::shared_ptr<TScreen> StartStore(const std::string& profile, int stage, int round) {
+    PrepareProfile(profile, stage, round);
+    GeneralStore->Destination = LevelSelectScreen;
+    return GeneralStore;
 }
 
 std::shared_ptr<TScreen> StartMiniGame(const std::string& profile, int stage, int round, int value) {

@@ -32,6 +32,8 @@ std::shared_ptr<TScreen> StartLevelComplete(const std::string& profile, int stag
 
 // The level select map as the first screen, for the profile NAME prepared as StartRound does.
 std::shared_ptr<TScreen> StartLevelSelect(const std::string& profile, int stage, int round);
+// The general store for the profile NAME (made when missing); "back" leads to the stage map.
+std::shared_ptr<TScreen> StartStore(const std::string& profile, int stage, int round);
 
 // A freshly dealt round as StartRound makes it, over which the mini-game of the special card `value` (13 to
 // 18) starts as soon as the round is in play; when that game ends the round goes on with its winnings.

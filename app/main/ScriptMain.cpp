@@ -16,12 +16,13 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--framework-only]\n"
-        "                         [--start game|levelcomplete|levelselect|minigame V --profile NAME\n"
-        "                         [--stage N] [--round N] [--cash N]] [--script FILE]\n"
+        "                         [--start game|levelcomplete|levelselect|store|minigame V\n"
+        "                         --profile NAME [--stage N] [--round N] [--cash N]] [--script FILE]\n"
         "Runs the game headless from a script (standard input when no --script is given).\n"
         "--start game begins with a round of the card game for the profile NAME (made when missing);\n"
         "--start levelcomplete with the level complete screen after that round, N dollars won in it;\n"
         "--start levelselect with the stage map for it;\n"
+        "--start store with the general store for it (\"back\" leads to the stage map);\n"
         "--start minigame V with the mini-game of the special card V (13 to 18) over the freshly dealt\n"
         "table; when it ends, the round goes on.\n");
 }
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
     }
     if (!start.empty() || !profile.empty() || stage || round || cashSet) {
         std::string why;
-        if ((start != "game" && start != "levelcomplete" && start != "levelselect" && start != "minigame") ||
+        if ((start != "game" && start != "levelcomplete" && start != "levelselect" && start != "minigame" &&
+             start != "store") ||
             (cashSet && start != "levelcomplete")) {
             Usage();
             return 1;
@@ -117,6 +119,8 @@ int main(int argc, char** argv) {
             options.firstScreen = [profile, stage, round] { return StartRound(profile, stage, round); };
         else if (start == "levelselect")
             options.firstScreen = [profile, stage, round] { return StartLevelSelect(profile, stage, round); };
+        else if (start == "store")
+            options.firstScreen = [profile, stage, round] { return StartStore(profile, stage, round); };
         else if (start == "minigame")
             options.firstScreen = [profile, stage, round, special] {
                 return StartMiniGame(profile, stage, round, special);

@@ -148,7 +148,7 @@ TEST_F(LevelSelect, TheCurrentStageKeepsItsRoundAnotherOpenStageStartsAtRoundOne
         Prepare(3, 4, 6, 1234);
         std::string how = c.how;
         std::string line = how == "enter"  ? "key Enter"
-                           : how == "play" ? "click 397 530"
+                           : how == "play" ? "click 637 530"
                                            : ClickOn(3, c.clicked);
         ASSERT_EQ(Run(Script({
                       "sounds before.txt",

@@ -1,0 +1,163 @@
+#include "store/TPurchaseItem.h"
+
+#include "app/Globals.h"
+#include "app/TGame.h"
+#include "audio/TSoundBank.h"
+#include "cards/PointerHelpers.h"
+#include "cards/TGameScreen.h"
+#include "cards/TPlayer.h"
+#include "gfx/TColor.h"
+#include "gfx/TGameImage.h"
+#include "platform/Image.h"
+#include "platform/Platform.h"
+#include "store/TDialogBuy.h"
+#include "store/TGeneralStore.h"
+#include "store/TShopItems.h"
+#include "ui/GameFonts.h"
+#include "ui/TBitmapFont.h"
+#include "ui/TButton.h"
+#include "ui/TMenu.h"
+#include "ui/TMousePointer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kHoverScale = 1.2f;
+constexpr float kLockedScale = 1.2f;
+constexpr float kPurchasedScale = 0.8f;
+// A label is narrowed to stay on its tile (the tile's width less this margin).
+constexpr float kLabelMargin = 8;
+
+platform::Display& Gfx() {
+    return platform::Services().display();
+}
+
+// The store's "back" button, whose sounds the grid borrows.
+std::shared_ptr<TButton> BackButton(const TPurchaseItem& item) {
+    auto* store = item.ShopItems ? item.ShopItems->Store : nullptr;
+    return store && store->Menu ? store->Menu->FindButton("back") : nullptr;
+}
+
+// The label's scale: the one asked for, or less when the text would run off the tile.
+float FittingScale(TBitmapFont& font, const std::string& text, float scale, const TGameImage* tile) {
+    const double width = font.StringWidth(text);
+    if (!tile || width <= 0) return scale;
+    const float room = static_cast<float>(tile->w) - kLabelMargin;
+    return std::min(scale, room / static_cast<float>(width));
+}
+
+void PlayButtonSound(const std::shared_ptr<TGameSound>& sound) {
+    if (GameScreen) GameScreen->PlaySound(sound);
+}
+} // namespace
+
+std::shared_ptr<TPurchaseItem> TPurchaseItem::Create(const std::shared_ptr<TGameImage>& image, float x,
+                                                     float y) {
+    auto item = std::make_shared<TPurchaseItem>();
+    item->SetImage(image);
+    item->x = x;
+    item->y = y;
+    item->knifeSound = SoundBank ? SoundBank->Find("knifeStab") : nullptr;
+    return item;
+}
+
+int TPurchaseItem::PointerInside() const {
+    if (!Game || !Game->Mouse || !image) return 0;
+    const float s = store ? 1.0f : kInventoryScale;
+    const int left = static_cast<int>(x - image->w2 * s);
+    const int right = static_cast<int>(x - image->w2 * s + static_cast<float>(image->w) * s);
+    const int top = static_cast<int>(y - image->h2 * s);
+    const int bottom = static_cast<int>(y - image->h2 * s + static_cast<float>(image->h) * s);
+    const int mx = Game->Mouse->x, my = Game->Mouse->y;
+    return mx >= left && mx <= right && my >= top && my <= bottom ? 1 : 0;
+}
+
+void TPurchaseItem::Manage() {
+    if (store)
+        ManageInStore();
+    else
+        ManageInInventory();
+}
+
+void TPurchaseItem::ManageInStore() {
+    if (!PointerInside()) {
+        ScaleX = ScaleY = 1;
+        return;
+    }
+    const bool available = !locked && !bought;
+    if (available) ScaleX = ScaleY = kHoverScale;
+    if (!TakeLeftClick()) return;
+    auto back = BackButton(*this);
+    if (!available) {
+        if (back) PlayButtonSound(back->SoundMouseOver);
+        return;
+    }
+    if (back) PlayButtonSound(back->SoundClick);
+    auto* owner = ShopItems ? ShopItems->Store : nullptr;
+    if (!owner) return;
+    for (auto& entry : ShopItems->Items())
+        if (entry.get() == this) owner->DialogBuy = CreateDialogBuy("", entry);
+}
+
+void TPurchaseItem::ManageInInventory() {
+    showToolTip = 0;
+    ScaleX = ScaleY = kInventoryScale;
+    if (!bought || !PointerInside() || name != "Knife" || used || !GameScreen) return;
+    if (!GameScreen->CanUndo()) return;
+    ScaleX = ScaleY = 1;
+    showToolTip = 1;
+    if (!TakeLeftClick()) return;
+    GameScreen->StartUndo();
+    GameScreen->PlaySound(knifeSound);
+    used = 1;
+}
+
+void TPurchaseItem::Draw() {
+    if (store)
+        DrawInStore();
+    else
+        DrawInInventory();
+}
+
+void TPurchaseItem::DrawInStore() {
+    auto& d = Gfx();
+    auto* owner = ShopItems ? ShopItems->Store : nullptr;
+    d.SetBlend(platform::Blend::Alpha);
+    const TGameImage* tile = owner ? owner->itemBG.get() : nullptr;
+    if (tile && tile->image) tile->image->Draw(d, x, y, 0);
+    auto font = BitmapFontPointedly;
+    if (!locked) {
+        TSprite::Draw();
+        if (bought && font) {
+            const float scale = FittingScale(*font, "PURCHASED", kPurchasedScale, tile);
+            d.SetScale(scale, scale);
+            font->DrawAligned("PURCHASED", x, y + 8, 1, 0, 0, 0);
+        }
+    } else if (font) {
+        d.SetColor(255, 0, 0);
+        const float scale = FittingScale(*font, "LOCKED", kLockedScale, tile);
+        d.SetScale(scale, scale);
+        font->DrawAligned("LOCKED", x, y - 16, 1, 0, 0, 0);
+    }
+    d.SetColor(255, 255, 255);
+    d.SetScale(1, 1);
+}
+
+void TPurchaseItem::DrawInInventory() {
+    if (!bought) return;
+    auto& d = Gfx();
+    d.SetBlend(platform::Blend::Alpha);
+    Color = used ? TColor::Create(100, 100, 100) : nullptr;
+    TSprite::Draw();
+    if (showToolTip && BitmapFontPointedly) BitmapFontPointedly->DrawAligned(desc, x, y + 8, 1, 0, 0, 0);
+    d.SetColor(255, 255, 255);
+}
+
+void TPurchaseItem::Kill() {
+    knifeSound.reset();
+    // Leaving the list may release the item: nothing of it is touched afterwards.
+    auto* list = ShopItems;
+    ShopItems = nullptr;
+    if (list) list->Remove(this);
+}

@@ -1,0 +1,269 @@
+// The general store driven through the script harness as a player would: a profile prepared with cash,
+// open items and bullets, then real clicks on the grid and the buy dialog. Pictures are kept in the build
+// folder (store-grid.png, store-dialog.png, store-full.png).
+#include "GameFixture.h"
+#include "app/Globals.h"
+#include "app/StateDump.h"
+#include "app/TGame.h"
+#include "cards/TGameScreen.h"
+#include "cards/TLevelSelectScreen.h"
+#include "cards/TPlayer.h"
+#include "screens/GameSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+// The centre of catalogue entry N on the grid (the bullet card is 8).
+std::string ClickItem(int n) {
+    if (n == 8) return "click 207 248";
+    return "click " + std::to_string(78 + n % 4 * 85) + " " + std::to_string(78 + n / 4 * 85);
+}
+
+// Opens the buy dialog of an item and waits until it has come in.
+std::vector<std::string> OpenDialog(int n, const std::string& name) {
+    return {ClickItem(n), "wait 500", "expect store.dialog.item " + name};
+}
+
+std::string ReadAll(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A value of a state dump written by "dump": the text after "KEY": up to the next comma or brace, without
+// quotes.
+std::string Dumped(const std::string& file, const std::string& key) {
+    const std::string text = ReadAll(file);
+    const auto at = text.find("\"" + key + "\"");
+    if (at == std::string::npos) return "";
+    auto start = text.find(':', at) + 1;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '"'))
+        start++;
+    auto end = text.find_first_of("\",}\n", start);
+    return text.substr(start, end - start);
+}
+
+class Store : public HarnessFixture {
+protected:
+    void SetUp() override {
+        HarnessFixture::SetUp();
+        options_.frameworkOnly = false;
+        options_.dataDir = DUSTRUNNER_DATA_DIR;
+        options_.seedSet = true;
+        options_.seed = 3;
+        InstallGame(options_);
+        Prepare(0, {});
+    }
+    // The store as the first screen for the profile "Shopper" with that cash, the items of `open`
+    // unlocked and `adjust` applied, saved before the store reads it. cash < 0 keeps the saved record.
+    void Prepare(int cash, std::vector<int> open, std::function<void(TPlayer&)> adjust = nullptr) {
+        options_.firstScreen = [=] {
+            auto screen = StartStore("Shopper", 0, 0);
+            auto& player = *GameScreen->Player;
+            if (cash >= 0) {
+                player.Score = cash;
+                for (int i : open)
+                    player.SaveData.shopItemLocked[static_cast<size_t>(i)] = 0;
+                if (adjust) adjust(player);
+                player.WriteProfile(Game->CurrentProfile.get());
+            }
+            return screen;
+        };
+    }
+    static std::vector<std::string> Entered(std::vector<std::string> lines) {
+        std::vector<std::string> all = {"until screen Store 2000", "until fade.active 0 2000"};
+        all.insert(all.end(), lines.begin(), lines.end());
+        return all;
+    }
+    static std::string Kept(const std::string& name) {
+        return std::string(DUSTRUNNER_BUILD_DIR) + "/" + name;
+    }
+    // Where the buy dialog puts "Buy" and "Back" (the same for every item): learnt from a first look at
+    // the knife's dialog. Leaves the profile prepared with $100 and the knife open.
+    void LearnButtons() {
+        Prepare(100, {0});
+        ASSERT_EQ(Run(Entered({ClickItem(0), "wait 500", "dump buttons.json"})), 0) << message_;
+        const std::string file = dir_ + "/buttons.json";
+        buy_ = "click " + Dumped(file, "store.dialog.buy.x") + " " + Dumped(file, "store.dialog.buy.y");
+        back_ = "click " + Dumped(file, "store.dialog.back.x") + " " + Dumped(file, "store.dialog.back.y");
+        storeBack_ = "click " + Dumped(file, "store.back.x") + " " + Dumped(file, "store.back.y");
+        ASSERT_NE(buy_, "click  ");
+    }
+    std::string buy_, back_, storeBack_;
+};
+
+TEST_F(Store, TheGridShowsEachItemWithItsPriceAndState) {
+    Prepare(150, {1}, [](TPlayer& p) { p.SaveData.shopItemBought[1] = 1; });
+    ASSERT_EQ(Run(Entered({"shot " + Kept("store-grid.png"), "dump grid.json"})), 0) << message_;
+    const std::string grid = dir_ + "/grid.json";
+    struct Entry {
+        const char* name;
+        int cost, x, y, locked, bought;
+    };
+    const Entry entries[] = {
+        {"Knife", 100, 78, 78, 0, 0},         {"Cowboy Hat", 200, 163, 78, 0, 1},
+        {"Cowboy Spurs", 400, 248, 78, 1, 0}, {"Hand Gun", 600, 333, 78, 1, 0},
+        {"Rifle", 800, 78, 163, 1, 0},        {"Indian Headdress", 1000, 163, 163, 1, 0},
+        {"Gloves", 1500, 248, 163, 1, 0},     {"Boots", 2000, 333, 163, 1, 0},
+        {"Bullet", 250, 207, 248, 0, 0},
+    };
+    for (int n = 0; n < 9; n++) {
+        SCOPED_TRACE(n);
+        const std::string p = "store.item." + std::to_string(n) + ".";
+        EXPECT_EQ(Dumped(grid, p + "name"), entries[n].name);
+        EXPECT_EQ(Dumped(grid, p + "cost"), std::to_string(entries[n].cost));
+        EXPECT_EQ(Dumped(grid, p + "x"), std::to_string(entries[n].x));
+        EXPECT_EQ(Dumped(grid, p + "y"), std::to_string(entries[n].y));
+        EXPECT_EQ(Dumped(grid, p + "locked"), std::to_string(entries[n].locked));
+        EXPECT_EQ(Dumped(grid, p + "bought"), std::to_string(entries[n].bought));
+    }
+}
+
+TEST_F(Store, ExactlyThePriceBuysAndOneDollarLessCannot) {
+    LearnButtons();
+    struct Case {
+        int cash;
+        const char* enabled;
+        const char* after;
+        const char* bought;
+    };
+    const Case cases[] = {{100, "1", "0", "1"}, {99, "0", "99", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cash);
+        Prepare(c.cash, {}, [](TPlayer& p) { p.SaveData.shopItemBought[TSaveData::Knife] = 0; });
+        auto lines = Entered(OpenDialog(0, "Knife"));
+        if (c.cash == 100) lines.push_back("shot " + Kept("store-dialog.png"));
+        lines.insert(lines.end(),
+                     {std::string("expect store.dialog.buyEnabled ") + c.enabled, "dump dialog.json", buy_,
+                      "wait 700", std::string("expect player.Score ") + c.after,
+                      std::string("expect save.shopItemBought.0 ") + c.bought,
+                      std::string("expect store.item.0.bought ") + c.bought});
+        ASSERT_EQ(Run(lines), 0) << message_;
+        EXPECT_EQ(Dumped(dir_ + "/dialog.json", "store.dialog.message"),
+                  c.cash < 100 ? "Not enough cash!" : "");
+    }
+}
+
+// Leaving for the map and coming back through its "store" button rebuilds the grid from the saved
+// profile: the purchase shows "PURCHASED", the faster reload stays, and the hand gun cannot be bought
+// again (its tile opens no dialog).
+TEST_F(Store, TheHandGunSpeedsUpTheReloadOnceAndSurvivesLeavingTheStore) {
+    LearnButtons();
+    Prepare(1000, {3});
+    ASSERT_EQ(Run(Entered({"expect save.reloadTimer 250",
+                           ClickItem(3),
+                           "wait 500",
+                           "expect store.dialog.item Hand Gun",
+                           buy_,
+                           "wait 700",
+                           "expect save.reloadTimer 125",
+                           "expect player.Score 400",
+                           storeBack_,
+                           "until screen levelselect 3000",
+                           "until stage.zoom 1 3000",
+                           "until stage.zoom 0 5000",
+                           "move 400 300",
+                           "frames 2",
+                           "click 397 530",
+                           "until screen Store 3000",
+                           "until fade.active 0 2000",
+                           "expect store.item.3.bought 1",
+                           "expect save.reloadTimer 125",
+                           "expect player.Score 400",
+                           "shot " + Kept("store-purchased.png"),
+                           ClickItem(3),
+                           "wait 500",
+                           "dump again.json"})),
+              0)
+        << message_;
+    EXPECT_EQ(Dumped(dir_ + "/again.json", "store.dialog.item"), "") << "no second purchase";
+}
+
+// Five bullet cards: the dialog still opens, "Buy" is disabled with the red limit line, and six bullets
+// show under the grid.
+TEST_F(Store, TheSixthBulletIsRefused) {
+    LearnButtons();
+    Prepare(1000, {}, [](TPlayer& p) { p.SaveData.noOfBullets = 4; });
+    ASSERT_EQ(Run(Entered({ClickItem(8),
+                           "wait 500",
+                           "expect store.dialog.buyEnabled 1",
+                           buy_,
+                           "wait 700",
+                           "expect save.noOfBullets 5",
+                           "expect player.Score 750",
+                           ClickItem(8),
+                           "wait 500",
+                           "expect store.dialog.item Bullet",
+                           "expect store.dialog.buyEnabled 0",
+                           "expect store.dialog.message You're loaded to the max!",
+                           "shot " + Kept("store-full.png"),
+                           buy_,
+                           "wait 700",
+                           "expect save.noOfBullets 5",
+                           "expect player.Score 750",
+                           back_,
+                           "wait 700",
+                           "shot " + Kept("store-bullets.png")})),
+              0)
+        << message_;
+}
+
+// The purchase is in the profile file before anything else happens: the program killed right after
+// "Buy" still has it on the next start.
+TEST_F(Store, AKillRightAfterAPurchaseKeepsIt) {
+    LearnButtons();
+    std::ofstream(dir_ + "/kill.txt") << "until screen Store 2000\nuntil fade.active 0 2000\n"
+                                      << ClickItem(0) << "\nwait 500\n"
+                                      << buy_ << "\nframes 1\nkill\n";
+    const std::string cmd = std::string("cd \"") + dir_ + "\" && \"" + DUSTRUNNER_SCRIPT_PROGRAM +
+                            "\" --data \"" + DUSTRUNNER_DATA_DIR + "\" --home \"" + dir_ +
+                            "/home\" --no-splash --seed 4" +
+                            " --start store --profile Shopper --script kill.txt 2>stderr.txt";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status) || WIFSIGNALED(status));
+    Prepare(-1, {});
+    ASSERT_EQ(Run(Entered({"expect store.item.0.bought 1", "expect save.shopItemBought.0 1",
+                           "expect player.Score 0"})),
+              0)
+        << message_ << ReadAll(dir_ + "/stderr.txt");
+}
+
+// The strip in a real round: a few moves, then the knife through the harness command; the card it took
+// back is in play again and a second use in the round does nothing.
+TEST_F(Store, TheKnifeCommandTakesBackTheLastCardOnceARound) {
+    options_.firstScreen = [] {
+        auto screen = StartRound("Knifer", 1, 2);
+        auto& player = *GameScreen->Player;
+        player.SaveData.showHints = 0;
+        player.SaveData.shopItemBought[TSaveData::Knife] = 1;
+        player.SaveData.shopItemBought[TSaveData::Hat] = 1;
+        player.WriteProfile(Game->CurrentProfile.get());
+        return screen;
+    };
+    ASSERT_EQ(
+        Run({"until game.intro 0 10000", "play 3", "dump before.json", "expect player.item.0.used 0", "knife",
+             "expect player.item.0.used 1", "expect player.canClick 1", "dump after.json", "move 567 436",
+             "frames 2", "shot " + Kept("store-inventory.png"), "knife", "dump again.json"}),
+        0)
+        << message_;
+    const std::string before = dir_ + "/before.json", after = dir_ + "/after.json";
+    EXPECT_EQ(std::stoi(Dumped(after, "game.pile.count")), std::stoi(Dumped(before, "game.pile.count")) - 1);
+    EXPECT_EQ(Dumped(after, "player.runTotal"), "0");
+    EXPECT_EQ(Dumped(dir_ + "/again.json", "game.pile.count"), Dumped(after, "game.pile.count"));
+    EXPECT_EQ(Dumped(after, "player.item.1.name"), "Cowboy Hat");
+    EXPECT_EQ(Dumped(after, "player.item.1.x"), "629");
+    EXPECT_EQ(Dumped(after, "player.item.7.y"), "498");
+}
+
+} // namespace

@@ -31,9 +31,9 @@ cpu_ticks() { # utime + stime of a process
   awk '{ print $14 + $15 }' "/proc/$1/stat" 2> /dev/null || echo 0
 }
 
-for spec in "$@"; do
-  name=${spec%%=*}
-  cmd=${spec#*=}
+for entry in "$@"; do
+  name=${entry%%=*}
+  cmd=${entry#*=}
   home="$work/$name-home"
   mkdir -p "$home"
   # A fresh user: own home, no settings, no sound card needed.

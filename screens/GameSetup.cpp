@@ -24,6 +24,7 @@
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
 #include "screens/AssetLists.h"
+#include "screens/TTitleScreen.h"
 #include "store/StoreHarness.h"
 #include "store/TGeneralStore.h"
 #include "store/TItems.h"
@@ -91,8 +92,13 @@ void CreateGameObjects() {
         LevelCompleteScreen->firstShow = 1;
         return std::static_pointer_cast<TScreen>(LevelCompleteScreen);
     };
-    // The level complete screen leads to the stage map; the title and the closing scene join here as
-    // they come.
+    // The front end: the title leads to the stage map and the store; the card game's menu, the stage map's
+    // "menu" and the level complete screen's "menu" lead back to it.
+    TitleScreen = std::make_shared<TTitleScreen>();
+    TitleScreen->LevelSelect = LevelSelectScreen;
+    TitleScreen->Store = GeneralStore;
+    GameScreen->TitleScreen = TitleScreen;
+    LevelCompleteScreen->TitleScreen = TitleScreen;
     ProfileCreateFunction = CreateProfileExtra;
     Game->SaveProfileFunction = SaveOnExit;
     stateProvider = StateDump::AddProvider(AddCardGameState);
@@ -123,6 +129,7 @@ void ReleaseGameObjects() {
     }
     ProfileCreateFunction = nullptr;
     LevelCompleteScreen.reset();
+    TitleScreen.reset();
     // The store and the map lead to each other.
     if (LevelSelectScreen) LevelSelectScreen->StoreScreen.reset();
     if (GeneralStore) GeneralStore->Destination.reset();

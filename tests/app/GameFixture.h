@@ -95,6 +95,11 @@ protected:
     void TearDown() override;
     // Runs the script; Message() of the run is kept in message_.
     int Run(std::vector<std::string> lines);
+    // The whole text of a file ("" when it cannot be read).
+    static std::string ReadText(const std::string& file);
+    // A value of a state dump written by "dump": the text after "KEY": up to the next comma or brace,
+    // without quotes ("" when the key is missing).
+    static std::string DumpedValue(const std::string& file, const std::string& key);
 
     std::string dir_;
     std::string message_;

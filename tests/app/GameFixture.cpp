@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include "screens/GameSetup.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +100,14 @@ int HarnessFixture::Run(std::vector<std::string> lines) {
     message_ = runner.Message();
     lastExitCode_ = runner.GameExitCode();
     return code;
+}
+
+void HarnessFixture::UseWholeGame(const std::string& dataDir, unsigned seed) {
+    options_.frameworkOnly = false;
+    options_.dataDir = dataDir;
+    options_.seedSet = true;
+    options_.seed = seed;
+    InstallGame(options_);
 }
 
 std::string HarnessFixture::ReadText(const std::string& file) {

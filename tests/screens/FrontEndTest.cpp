@@ -28,11 +28,7 @@ class FrontEnd : public HarnessFixture {
 protected:
     void SetUp() override {
         HarnessFixture::SetUp();
-        options_.frameworkOnly = false;
-        options_.dataDir = DUSTRUNNER_DATA_DIR;
-        options_.seedSet = true;
-        options_.seed = 5;
-        InstallGame(options_);
+        UseWholeGame(DUSTRUNNER_DATA_DIR, 5);
     }
     // The title as the program's first screen; `prepare` runs first (the game's objects exist then).
     void StartOnTitle(const std::string& profile, std::function<void()> prepare = nullptr) {
@@ -134,6 +130,11 @@ TEST_F(FrontEnd, TheDepthButtonsAreInertInAWindow) {
         return "click " + DumpedValue(file, "options.button." + button + ".x") + " " +
                DumpedValue(file, "options.button." + button + ".y");
     };
+    const std::string file = dir_ + "/options.json";
+    const int left = std::stoi(DumpedValue(file, "options.slider.sound.left"));
+    const int right = std::stoi(DumpedValue(file, "options.slider.sound.right"));
+    const std::string sliderMiddle =
+        std::to_string((left + right) / 2) + " " + DumpedValue(file, "options.slider.sound.y");
     ASSERT_EQ(Run(OnTitle({
                   kOptions,
                   "until screen options 3000",
@@ -150,10 +151,27 @@ TEST_F(FrontEnd, TheDepthButtonsAreInertInAWindow) {
                   click("showhints"),
                   "frames 10",
                   "expect options.hints 0",
+                  // The effects slider held at its middle: heard at once with a click, written on leaving.
+                  "sounds none.txt",
+                  "down " + sliderMiddle,
+                  "frames 5",
+                  "up " + sliderMiddle,
+                  "frames 2",
+                  "expect options.sound 50",
+                  "sounds slider.txt",
+                  // "ok" goes back to the title, which reads the player's record from the profile again.
+                  click("ok"),
+                  "until screen title 3000",
+                  "until fade.active 0 2000",
+                  "expect save.showHints 0",
+                  "expect settings.FullScreen 0",
+                  "expect settings.SoundVolume 50",
               })),
               0)
         << message_;
     EXPECT_EQ(ReadText(dir_ + "/depth.txt"), "");
+    EXPECT_NE(ReadText(dir_ + "/slider.txt").find("buttonclick"), std::string::npos)
+        << ReadText(dir_ + "/slider.txt");
 }
 
 TEST_F(FrontEnd, TheInGameMenuOpensOverTheRoundAndQuitLeadsToTheTitle) {

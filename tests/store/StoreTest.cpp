@@ -38,11 +38,7 @@ class Store : public HarnessFixture {
 protected:
     void SetUp() override {
         HarnessFixture::SetUp();
-        options_.frameworkOnly = false;
-        options_.dataDir = DUSTRUNNER_DATA_DIR;
-        options_.seedSet = true;
-        options_.seed = 3;
-        InstallGame(options_);
+        UseWholeGame(DUSTRUNNER_DATA_DIR, 3);
         Prepare(0, {});
     }
     // The store as the first screen for the profile "Shopper" with that cash, the items of `open`

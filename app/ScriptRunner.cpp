@@ -162,6 +162,7 @@ int ScriptRunner::Run(const HarnessOptions& options) {
         OnFrame();
     });
 
+    waitForMainLoop_ = static_cast<bool>(options.firstScreen);
     GameOptions go;
     go.noSplash = options.noSplash;
     go.seedSet = options.seedSet;
@@ -196,6 +197,7 @@ int ScriptRunner::Run(const HarnessOptions& options) {
 
 void ScriptRunner::OnFrame() {
     if (finished_) return;
+    if (waitForMainLoop_ && !MainLoopRunning()) return;
     if (waitFrames_ > 0 && --waitFrames_ > 0) return;
     if (waitUntil_ >= 0) {
         if (platform::Services().clock().Millis() < waitUntil_) return;

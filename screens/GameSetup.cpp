@@ -13,6 +13,7 @@
 #include "cards/TLevelCompleteScreen.h"
 #include "cards/TLevelSelectScreen.h"
 #include "cards/TPlayer.h"
+#include "gfx/TLoadingScreen.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/TBowGame.h"
 #include "minigames/TCanGame.h"
@@ -24,6 +25,9 @@
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
 #include "screens/AssetLists.h"
+#include "screens/FrontDoorHarness.h"
+#include "screens/TIntroScreen.h"
+#include "screens/TSplashScreen.h"
 #include "screens/TTitleScreen.h"
 #include "store/StoreHarness.h"
 #include "store/TGeneralStore.h"
@@ -32,7 +36,8 @@
 #include <algorithm>
 
 namespace {
-int stateProvider = 0, stageStateProvider = 0, mapStateProvider = 0, storeStateProvider = 0;
+int stateProvider = 0, stageStateProvider = 0, mapStateProvider = 0, storeStateProvider = 0,
+    frontDoorStateProvider = 0;
 std::shared_ptr<TGeneralStore> GeneralStore;
 
 // A close request: a round that has ended is settled (booked first when the level complete screen has
@@ -99,12 +104,14 @@ void CreateGameObjects() {
     TitleScreen->Store = GeneralStore;
     GameScreen->TitleScreen = TitleScreen;
     LevelCompleteScreen->TitleScreen = TitleScreen;
+    IntroScreen = std::make_shared<TIntroScreen>();
     ProfileCreateFunction = CreateProfileExtra;
     Game->SaveProfileFunction = SaveOnExit;
     stateProvider = StateDump::AddProvider(AddCardGameState);
     stageStateProvider = StateDump::AddProvider(AddStageState);
     mapStateProvider = StateDump::AddProvider(AddLevelSelectState);
     storeStateProvider = StateDump::AddProvider(AddStoreState);
+    frontDoorStateProvider = StateDump::AddProvider(AddFrontDoorState);
     AddCardGameCommands();
     AddStoreCommands();
     AddMiniGameCommands();
@@ -115,11 +122,18 @@ void LoadGameAssets() {
     LoadImages();
 }
 
+void EnterGame(bool splash) {
+    ForgetSplashes();
+    if (splash) ShowSplashes();
+    LoadData();
+}
+
 void ReleaseGameObjects() {
     RemoveCardGameCommands();
     RemoveMiniGameCommands();
     RemoveStoreCommands();
-    for (int* id : {&stateProvider, &stageStateProvider, &mapStateProvider, &storeStateProvider}) {
+    for (int* id : {&stateProvider, &stageStateProvider, &mapStateProvider, &storeStateProvider,
+                    &frontDoorStateProvider}) {
         if (*id) StateDump::RemoveProvider(*id);
         *id = 0;
     }
@@ -129,6 +143,9 @@ void ReleaseGameObjects() {
     }
     ProfileCreateFunction = nullptr;
     LevelCompleteScreen.reset();
+    if (Game && Game->LoadingScreen) Game->LoadingScreen->Destination.reset();
+    if (IntroScreen) IntroScreen->Destination.reset();
+    IntroScreen.reset();
     TitleScreen.reset();
     // The store and the map lead to each other.
     if (LevelSelectScreen) LevelSelectScreen->StoreScreen.reset();
@@ -141,13 +158,13 @@ void ReleaseGameObjects() {
 
 void InstallGame(GameOptions& options) {
     options.createGame = CreateGameObjects;
-    options.loadGame = LoadGameAssets;
+    options.loadGame = EnterGame;
     options.releaseGame = ReleaseGameObjects;
 }
 
 void InstallGame(HarnessOptions& options) {
     options.createGame = CreateGameObjects;
-    options.loadGame = LoadGameAssets;
+    options.loadGame = EnterGame;
     options.releaseGame = ReleaseGameObjects;
 }
 

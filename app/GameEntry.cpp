@@ -34,7 +34,7 @@ const char* const kSecondCopyMessage = "Another copy of Dustrunner Solitaire is 
 namespace {
 bool secondCopy = false;
 bool fatalError = false;
-bool mainLoopRunning = false;
+bool startUpLoaded = false;
 std::string fatalMessage;
 
 void AddCoreState(StateDump::Entries& e) {
@@ -120,8 +120,8 @@ bool LastRunWasSecondCopy() {
 bool LastRunHadFatalError() {
     return fatalError;
 }
-bool MainLoopRunning() {
-    return mainLoopRunning;
+bool StartUpLoaded() {
+    return startUpLoaded;
 }
 const std::string& LastFatalMessage() {
     return fatalMessage;
@@ -142,7 +142,7 @@ void GameEnd() {
 int RunGame(platform::Platform& p, const GameOptions& options) {
     secondCopy = false;
     fatalError = false;
-    mainLoopRunning = false;
+    startUpLoaded = false;
     fatalMessage.clear();
     // Input as the main loop reads it, even when an earlier run ended inside a loop of its own.
     UsePlatformInput = 0;
@@ -246,6 +246,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             // The splash pictures (unless a first screen is given or they are switched off) and the assets
             // behind the loading screen, which then becomes the current screen.
             if (options.loadGame) options.loadGame(!options.noSplash && !options.firstScreen);
+            startUpLoaded = true;
             std::shared_ptr<TScreen> first;
             if (options.firstScreen) {
                 first = options.firstScreen();
@@ -261,7 +262,6 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             }
             FlushKeysAndMouse();
             Game->FixedRateLogic.Init();
-            mainLoopRunning = true;
             for (;;) {
                 if (Game->MainLogicLoop() == -1) GameEnd();
                 Game->ScreenDraw();
@@ -280,7 +280,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     } catch (const GameExit& e) {
         exitCode = e.code;
     }
-    mainLoopRunning = false;
+    startUpLoaded = false;
     UsePlatformInput = 0;
     // However it ended, a run that met a fatal error does not report success.
     if (fatalError && exitCode == 0) exitCode = kFatalExit;

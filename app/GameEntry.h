@@ -47,8 +47,8 @@ extern const char* const kSecondCopyMessage;
 // Whether the last RunGame ended because another copy was running, or through a fatal error.
 bool LastRunWasSecondCopy();
 bool LastRunHadFatalError();
-// Whether the main loop of the running game has begun (start-up, splash pictures and loading are over).
-bool MainLoopRunning();
+// Whether the running game is past its splash pictures and asset loading (its first screen starts).
+bool StartUpLoaded();
 const std::string& LastFatalMessage();
 // Notes that the run ends through a fatal error reported by ReportError.
 void RecordFatalError(const std::string& message);

@@ -162,7 +162,7 @@ int ScriptRunner::Run(const HarnessOptions& options) {
         OnFrame();
     });
 
-    waitForMainLoop_ = static_cast<bool>(options.firstScreen);
+    waitForFirstScreen_ = static_cast<bool>(options.firstScreen);
     GameOptions go;
     go.noSplash = options.noSplash;
     go.seedSet = options.seedSet;
@@ -197,7 +197,7 @@ int ScriptRunner::Run(const HarnessOptions& options) {
 
 void ScriptRunner::OnFrame() {
     if (finished_) return;
-    if (waitForMainLoop_ && !MainLoopRunning()) return;
+    if (waitForFirstScreen_ && !StartUpLoaded()) return;
     if (waitFrames_ > 0 && --waitFrames_ > 0) return;
     if (waitUntil_ >= 0) {
         // The clock moves in thirds of milliseconds: a wait that ends on a frame ends on that frame,

@@ -86,8 +86,8 @@ private:
     bool failed_ = false;
     std::string message_;
     int gameExitCode_ = 0;
-    // With a first screen of its own, the script begins when the main loop does (not while loading).
-    bool waitForMainLoop_ = false;
+    // With a first screen of its own, the script begins when that screen starts (not while loading).
+    bool waitForFirstScreen_ = false;
     std::vector<Command> pending_;
     // The added command that is running, with the line that started it.
     ScriptCommand running_;

@@ -9,6 +9,7 @@
 #include "platform/AudioChannel.h"
 #include "platform/AudioDevice.h"
 #include "platform/AudioSample.h"
+#include "platform/Input.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -118,11 +119,12 @@ int ShowMakerSplash() {
 }
 
 void ShowSplashes() {
+    // A close request (the window closed, the desktop logging out) ends the splash it came in and shows no
+    // other: the game goes on to its main loop, which ends at once.
+    auto closing = [] { return platform::Services().input().CloseRequested(); };
     ShowPortalSplash(0, 0, 0, 0);
-    if (Game->Fade == 1) {
-        ShowIndieSplash();
-        ShowMakerSplash();
-    }
+    if (Game->Fade == 1 && !closing()) ShowIndieSplash();
+    if (Game->Fade == 1 && !closing()) ShowMakerSplash();
 }
 
 const std::string& CurrentSplash() {

@@ -53,8 +53,8 @@ private:
 int ShowPortalSplash(int timeIn, int timeFull, int timeOut, int number);
 int ShowIndieSplash();
 int ShowMakerSplash();
-// The start-up order: the portal picture always; the other two only when fades are on. A skipped
-// splash does not skip the next.
+// The start-up order: the portal picture always; the other two only when fades are on. A splash skipped
+// by a key or a click does not skip the next; a close request does.
 void ShowSplashes();
 
 // For the state dump: the splash showing now ("portal", "indie", "maker" or ""), the splashes begun so far

@@ -71,6 +71,14 @@ TEST_F(FrontDoor, AKeyOrAClickEndsASplashAtOnceAndTheNextStillFollows) {
         << message_;
 }
 
+TEST_F(FrontDoor, ACloseRequestDuringASplashEndsTheGameWithoutTheOtherSplashes) {
+    ASSERT_EQ(Run({"until splash.current portal 100", "wait 500", "close", "until loading.reports 1 100",
+                   "expect splash.shown portal", "wait 60000   # the game ends by itself meanwhile"}),
+              0)
+        << message_;
+    EXPECT_EQ(lastExitCode_, 0);
+}
+
 TEST_F(FrontDoor, TheBarIsFullExactlyAtTheLastOfItsReportsAndLeadsToTheTitle) {
     options_.noSplash = true;
     ASSERT_EQ(

@@ -34,6 +34,7 @@ const char* const kSecondCopyMessage = "Another copy of Dustrunner Solitaire is 
 namespace {
 bool secondCopy = false;
 bool fatalError = false;
+bool startUpLoaded = false;
 std::string fatalMessage;
 
 void AddCoreState(StateDump::Entries& e) {
@@ -119,6 +120,9 @@ bool LastRunWasSecondCopy() {
 bool LastRunHadFatalError() {
     return fatalError;
 }
+bool StartUpLoaded() {
+    return startUpLoaded;
+}
 const std::string& LastFatalMessage() {
     return fatalMessage;
 }
@@ -138,7 +142,10 @@ void GameEnd() {
 int RunGame(platform::Platform& p, const GameOptions& options) {
     secondCopy = false;
     fatalError = false;
+    startUpLoaded = false;
     fatalMessage.clear();
+    // Input as the main loop reads it, even when an earlier run ended inside a loop of its own.
+    UsePlatformInput = 0;
     ClearNotice();
     platform::InstallServices(&p);
     // Every run starts as a new process would: no folder listings from an earlier run.
@@ -236,11 +243,23 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
             ErrorsOnScreen = 1;
             Game->GraphicsCreate();
             p.display().ShowCursor(false);
-            if (options.loadGame) options.loadGame();
-            std::shared_ptr<TScreen> first =
-                options.firstScreen ? options.firstScreen() : std::make_shared<TStartScreen>();
-            first->Load();
-            first->Start();
+            // The splash pictures (unless a first screen is given or they are switched off) and the assets
+            // behind the loading screen, which then becomes the current screen.
+            if (options.loadGame) options.loadGame(!options.noSplash && !options.firstScreen);
+            startUpLoaded = true;
+            std::shared_ptr<TScreen> first;
+            if (options.firstScreen) {
+                first = options.firstScreen();
+                // The given screen replaces the one the loading left current.
+                if (Game->CurrentTScreen && Game->CurrentTScreen != first) Game->CurrentTScreen->Kill();
+                Game->CurrentTScreen.reset();
+            } else if (!Game->CurrentTScreen) {
+                first = std::make_shared<TStartScreen>();
+            }
+            if (first) {
+                first->Load();
+                first->Start();
+            }
             FlushKeysAndMouse();
             Game->FixedRateLogic.Init();
             for (;;) {
@@ -261,6 +280,8 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     } catch (const GameExit& e) {
         exitCode = e.code;
     }
+    startUpLoaded = false;
+    UsePlatformInput = 0;
     // However it ended, a run that met a fatal error does not report success.
     if (fatalError && exitCode == 0) exitCode = kFatalExit;
     // The game's objects hold pictures and sounds of the banks: they go first.

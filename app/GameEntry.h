@@ -27,10 +27,11 @@ struct GameOptions {
     bool frameworkOnly = false;
     // The game's own objects (screens, mini-games, profile hooks, harness commands), which the framework
     // does not know: createGame runs once the shared banks, fonts and particle lists exist; loadGame once
-    // the display is open, before the first screen is made; releaseGame at shutdown, before the banks go.
-    // Each may be empty (framework tests leave them so).
+    // the display is open (its argument says whether the splash pictures come first): it loads the game's
+    // assets and may make its own first screen (the loading screen) the current one; releaseGame at
+    // shutdown, before the banks go. Each may be empty (framework tests leave them so).
     std::function<void()> createGame;
-    std::function<void()> loadGame;
+    std::function<void(bool splash)> loadGame;
     std::function<void()> releaseGame;
 };
 
@@ -46,6 +47,8 @@ extern const char* const kSecondCopyMessage;
 // Whether the last RunGame ended because another copy was running, or through a fatal error.
 bool LastRunWasSecondCopy();
 bool LastRunHadFatalError();
+// Whether the running game is past its splash pictures and asset loading (its first screen starts).
+bool StartUpLoaded();
 const std::string& LastFatalMessage();
 // Notes that the run ends through a fatal error reported by ReportError.
 void RecordFatalError(const std::string& message);

@@ -162,6 +162,7 @@ int ScriptRunner::Run(const HarnessOptions& options) {
         OnFrame();
     });
 
+    waitForFirstScreen_ = static_cast<bool>(options.firstScreen);
     GameOptions go;
     go.noSplash = options.noSplash;
     go.seedSet = options.seedSet;
@@ -196,9 +197,12 @@ int ScriptRunner::Run(const HarnessOptions& options) {
 
 void ScriptRunner::OnFrame() {
     if (finished_) return;
+    if (waitForFirstScreen_ && !StartUpLoaded()) return;
     if (waitFrames_ > 0 && --waitFrames_ > 0) return;
     if (waitUntil_ >= 0) {
-        if (platform::Services().clock().Millis() < waitUntil_) return;
+        // The clock moves in thirds of milliseconds: a wait that ends on a frame ends on that frame,
+        // whatever the rounding of the clock's sum so far.
+        if (platform::Services().clock().Millis() < waitUntil_ - 1e-6) return;
         waitUntil_ = -1;
     }
     if (untilDeadline_ >= 0 && !Until()) return;

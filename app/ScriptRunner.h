@@ -20,7 +20,8 @@ struct HarnessOptions {
     // Runs the framework without the game's own assets (fonts); for framework tests without a data folder.
     bool frameworkOnly = false;
     // The game's own objects (see GameOptions): empty for framework tests.
-    std::function<void()> createGame, loadGame, releaseGame;
+    std::function<void()> createGame, releaseGame;
+    std::function<void(bool splash)> loadGame;
 };
 
 // A command that a game layer adds to the harness, so that the harness needs to know nothing of the game.
@@ -85,6 +86,8 @@ private:
     bool failed_ = false;
     std::string message_;
     int gameExitCode_ = 0;
+    // With a first screen of its own, the script begins when that screen starts (not while loading).
+    bool waitForFirstScreen_ = false;
     std::vector<Command> pending_;
     // The added command that is running, with the line that started it.
     ScriptCommand running_;

@@ -952,7 +952,9 @@ void TGame::MoveBar() {
     if (!LoadingScreen) return;
     LoadingScreen->Progress();
     LoadingScreen->Draw();
-    Gfx().Present(FlipSync);
+    // Shown at once, without waiting for the display's refresh: the loading is not held to one item per
+    // refresh (130 items would take more than two seconds at 60 Hz).
+    Gfx().Present(0);
 }
 
 void TGame::ScreenChange() {

@@ -107,6 +107,8 @@ void TLoadingScreen::Draw() {
 }
 
 int TLoadingScreen::Logic() {
+    // A fade-out already under way (a close request's) is not replaced by the screen's own way out.
+    if (Game->GameFade->Active && Game->GameFade->Out == 1) return 0;
     if (ClickHereButton) {
         int clicks = Game->Mouse->GetMh(0);
         ClickHereButton->Manage();

@@ -13,13 +13,21 @@
 #include "gfx/TLoadingScreen.h"
 #include "platform/Image.h"
 #include "platform/ImageCodec.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "screens/TIntroScreen.h"
+#include "screens/TTitleScreen.h"
 #include "ui/TMousePointer.h"
 
 #include <string>
 
 namespace {
-// The loading screen's bar moves on, once the loading screen has been set up.
+constexpr int kLoadingSteps = 130; // 31 sounds, 98 pictures, the title screen
+int reports = 0;
+
+// One progress report: the loading screen's bar moves on, once the loading screen has been set up.
 void Loaded() {
+    reports++;
     auto& screen = Game->LoadingScreen;
     if (screen && screen->LoadingBar && screen->LoadingBar->Image) Game->MoveBar();
 }
@@ -146,4 +154,67 @@ int MakeCanStrip() {
     image->MidHandle(1);
     ImageBank->AddLast(image);
     return 0;
+}
+
+int LoadData() {
+    DebugLog("Load Data Start");
+    reports = 0;
+    auto& d = platform::Services().display();
+    d.SetClsColor(0, 0, 0);
+    d.Cls();
+    d.Present(FlipSync);
+    DebugLog("Setup loading screen");
+    auto& loading = Game->LoadingScreen;
+    loading->SpecialLoad("loadbg.jpg", "loadingbar.png", "loading.png");
+    loading->LoadingBar->Mode = 1;
+    // The bar draws the empty bar by its top-left corner, as it draws its other pictures.
+    ImageBank->Load("emptycard", "", -1, 0);
+    loading->LoadingBar->EmptyImage = ImageBank->Find("emptycard");
+    loading->LoadingBar->Centre(ScreenHeight - 85);
+    loading->SetSteps(kLoadingSteps);
+    loading->Draw();
+    if (Game->IntroShow == 1) {
+        loading->Destination = IntroScreen;
+        IntroScreen->Destination = TitleScreen;
+    } else {
+        loading->Destination = TitleScreen;
+    }
+    LoadSounds();
+    LoadImages();
+    // With no current screen the title makes its first-time preparations (the player's profile or the
+    // name prompt, no music); entered later from the loading screen it has nothing more to do.
+    Game->CurrentTScreen.reset();
+    TitleScreen->Load();
+    Loaded();
+    Game->CurrentTScreen = loading;
+    auto& mouse = *Game->Mouse;
+    mouse.SparkleLength = 100;
+    mouse.ParticleFunc = EmitPointerSparkle;
+    mouse.Off();
+    if (!platform::Services().Foreground()) Game->SuspendedEvent = 1;
+    DebugLog("Load Data End");
+    return 0;
+}
+
+void EmitPointerSparkle() {
+    auto& mouse = *Game->Mouse;
+    mouse.SparkleCounter -= LogicDelta;
+    if (mouse.SparkleCounter > 0) return;
+    mouse.SparkleCounter += static_cast<float>(mouse.SparkleLength);
+    auto& rng = platform::Rng();
+    auto p = mouse.ParticleList->AddNew(
+        static_cast<float>(mouse.x - 5), static_cast<float>(mouse.y - 5), ImageBank->Find("bullet2"),
+        static_cast<float>(rng.Real(-0.15, 0.15)), 0, 0.0016f, 0, 0, rng.Int(0, 1) == 0 ? 1 : -1,
+        static_cast<float>(rng.Real(0.2, 0.5)), static_cast<float>(rng.Real(0.2, 0.5)), 0, 0, 0);
+    p->SetFade(200, 300, 2000);
+}
+
+void AddLoadingState(StateDump::Entries& e) {
+    if (!Game || !Game->LoadingScreen) return;
+    auto& loading = *Game->LoadingScreen;
+    e.emplace_back("loading.reports", DumpValue(reports));
+    e.emplace_back("loading.steps",
+                   DumpValue(loading.LoadingBar ? static_cast<int>(loading.LoadingBar->Steps) : 0));
+    e.emplace_back("loading.finished", DumpValue(loading.Finished));
+    e.emplace_back("loading.destination", loading.Destination ? loading.Destination->name : std::string());
 }

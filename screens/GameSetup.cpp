@@ -13,6 +13,7 @@
 #include "cards/TLevelCompleteScreen.h"
 #include "cards/TLevelSelectScreen.h"
 #include "cards/TPlayer.h"
+#include "gfx/TLoadingScreen.h"
 #include "minigames/MiniGameCommands.h"
 #include "minigames/TBowGame.h"
 #include "minigames/TCanGame.h"
@@ -27,6 +28,9 @@
 #include "screens/FrontEndHarness.h"
 #include "screens/TGameMenu.h"
 #include "screens/TOptionsScreen.h"
+#include "screens/FrontDoorHarness.h"
+#include "screens/TIntroScreen.h"
+#include "screens/TSplashScreen.h"
 #include "screens/TTitleScreen.h"
 #include "store/StoreHarness.h"
 #include "store/TGeneralStore.h"
@@ -36,7 +40,7 @@
 
 namespace {
 int stateProvider = 0, stageStateProvider = 0, mapStateProvider = 0, storeStateProvider = 0,
-    frontEndStateProvider = 0;
+    frontEndStateProvider = 0, frontDoorStateProvider = 0;
 std::shared_ptr<TGeneralStore> GeneralStore;
 
 // A close request: a round that has ended is settled (booked first when the level complete screen has
@@ -110,6 +114,7 @@ void CreateGameObjects() {
     GameMenu->Options = OptionsScreen;
     GameMenu->Title = TitleScreen;
     LevelCompleteScreen->TitleScreen = TitleScreen;
+    IntroScreen = std::make_shared<TIntroScreen>();
     ProfileCreateFunction = CreateProfileExtra;
     Game->SaveProfileFunction = SaveOnExit;
     stateProvider = StateDump::AddProvider(AddCardGameState);
@@ -117,6 +122,7 @@ void CreateGameObjects() {
     mapStateProvider = StateDump::AddProvider(AddLevelSelectState);
     storeStateProvider = StateDump::AddProvider(AddStoreState);
     frontEndStateProvider = StateDump::AddProvider(AddFrontEndState);
+    frontDoorStateProvider = StateDump::AddProvider(AddFrontDoorState);
     AddCardGameCommands();
     AddStoreCommands();
     AddMiniGameCommands();
@@ -127,12 +133,18 @@ void LoadGameAssets() {
     LoadImages();
 }
 
+void EnterGame(bool splash) {
+    ForgetSplashes();
+    if (splash) ShowSplashes();
+    LoadData();
+}
+
 void ReleaseGameObjects() {
     RemoveCardGameCommands();
     RemoveMiniGameCommands();
     RemoveStoreCommands();
     for (int* id : {&stateProvider, &stageStateProvider, &mapStateProvider, &storeStateProvider,
-                    &frontEndStateProvider}) {
+                    &frontEndStateProvider, &frontDoorStateProvider}) {
         if (*id) StateDump::RemoveProvider(*id);
         *id = 0;
     }
@@ -148,6 +160,9 @@ void ReleaseGameObjects() {
     if (OptionsScreen) OptionsScreen->Destination.reset();
     if (GameMenu) GameMenu->Options = GameMenu->Title = nullptr;
     if (GameScreen) GameScreen->InGameMenu.reset();
+    if (Game && Game->LoadingScreen) Game->LoadingScreen->Destination.reset();
+    if (IntroScreen) IntroScreen->Destination.reset();
+    IntroScreen.reset();
     TitleScreen.reset();
     OptionsScreen.reset();
     GameMenu.reset();
@@ -162,13 +177,13 @@ void ReleaseGameObjects() {
 
 void InstallGame(GameOptions& options) {
     options.createGame = CreateGameObjects;
-    options.loadGame = LoadGameAssets;
+    options.loadGame = EnterGame;
     options.releaseGame = ReleaseGameObjects;
 }
 
 void InstallGame(HarnessOptions& options) {
     options.createGame = CreateGameObjects;
-    options.loadGame = LoadGameAssets;
+    options.loadGame = EnterGame;
     options.releaseGame = ReleaseGameObjects;
 }
 

@@ -13,8 +13,12 @@ class TScreen;
 
 // Makes and wires every object (after the banks, fonts and particle lists exist).
 void CreateGameObjects();
-// Loads the shared sounds and pictures into the banks (once the display is open).
+// Loads the shared sounds and pictures into the banks (once the display is open), without the loading
+// screen (test worlds).
 void LoadGameAssets();
+// The way into the game once the display is open: the splash pictures when `splash` is true, then every
+// asset behind the loading screen, which becomes the current screen.
+void EnterGame(bool splash);
 // Lets every object go (at shutdown).
 void ReleaseGameObjects();
 // Fills the game hooks of the options with the three steps above.

@@ -2,8 +2,9 @@
 # Builds and runs the benchmarks; prints figures, asserts nothing.
 #   tools/bench.sh [SECONDS]   SECONDS: how long the main-loop benchmark measures each case (default 5)
 # Prints the software renderer's frame cost per scene ("scene NAME median MS worst MS" over 600 frames),
-# then, when an X server can be had (Xvfb), the real program beside AisleRiot started the same way: peak
-# resident memory after 10 seconds and processor use over 10 idle seconds (tools/xbench.sh).
+# then, when an X server can be had (Xvfb), the real program beside AisleRiot started the same way: the time
+# to the first mapped window, the time the game's asset loading took, peak resident memory once the title
+# screen has settled and processor use over 10 idle seconds on it (tools/xbench.sh).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/tools/setup.sh"

@@ -244,8 +244,9 @@ def scene(arg, w, h):
     elif arg == "loadbg":
         b = main_street(3)
         b.append(f'<rect width="800" height="600" fill="#1a0e06" opacity="0.35"/>')
-        b.append(sheriff_star(400, 190, 70))
-        b.append(fancy_text("Dustrunner Solitaire", 400, 330, 52, "rye", outline=PAL["ink"], ow=3))
+        # The middle of the screen is left to the "Loading..." caption.
+        b.append(sheriff_star(400, 125, 62))
+        b.append(fancy_text("Dustrunner Solitaire", 400, 240, 52, "rye", outline=PAL["ink"], ow=3))
     elif arg == "intro1":
         b = [sky("#f8d8a0", "#f0b070"), sun(200, 130, 40), ridge(300, 90, "#c8885a", 201, flat_top=True, opacity=0.8),
              ridge(380, 50, "#b07040", 202), f'<rect y="380" width="800" height="220" fill="#d8a868"/>', ground_noise(380)]

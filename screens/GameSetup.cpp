@@ -25,11 +25,11 @@
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
 #include "screens/AssetLists.h"
+#include "screens/FrontDoorHarness.h"
 #include "screens/FrontEndHarness.h"
 #include "screens/TGameMenu.h"
-#include "screens/TOptionsScreen.h"
-#include "screens/FrontDoorHarness.h"
 #include "screens/TIntroScreen.h"
+#include "screens/TOptionsScreen.h"
 #include "screens/TSplashScreen.h"
 #include "screens/TTitleScreen.h"
 #include "store/StoreHarness.h"
@@ -58,10 +58,18 @@ void SaveOnExit() {
     GameScreen->Player->WriteProfile(Game->CurrentProfile.get());
 }
 
+// A test's first screen replaces the way in: what the title's first load set up while the data loaded
+// (the name prompt of an empty home, the player manager) goes, and the title decides again when it is
+// entered.
+void ForgetTitleFirstLoad() {
+    if (TitleScreen) TitleScreen->Kill();
+}
+
 // The profile NAME becomes the current one (made with fresh progress when it has no file yet) and the
 // player's record is read from it; a stage and a round above 0 are chosen (a locked stage is opened) and
 // saved.
 TPlayer& PrepareProfile(const std::string& profile, int stage, int round) {
+    ForgetTitleFirstLoad();
     if (platform::FileExists(ProfileFilePath(profile)))
         OpenPlayerProfile(profile);
     else
@@ -193,6 +201,7 @@ std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int r
 }
 
 std::shared_ptr<TScreen> StartTitle(const std::string& profile) {
+    ForgetTitleFirstLoad();
     if (!profile.empty()) {
         PrepareProfile(profile, 0, 0);
         Game->IniUpdate(1);

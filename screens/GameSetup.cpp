@@ -24,6 +24,9 @@
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
 #include "screens/AssetLists.h"
+#include "screens/FrontEndHarness.h"
+#include "screens/TGameFinishedScreen.h"
+#include "screens/TStatsScreen.h"
 #include "screens/TTitleScreen.h"
 #include "store/StoreHarness.h"
 #include "store/TGeneralStore.h"
@@ -32,7 +35,8 @@
 #include <algorithm>
 
 namespace {
-int stateProvider = 0, stageStateProvider = 0, mapStateProvider = 0, storeStateProvider = 0;
+int stateProvider = 0, stageStateProvider = 0, mapStateProvider = 0, storeStateProvider = 0,
+    frontEndStateProvider = 0;
 std::shared_ptr<TGeneralStore> GeneralStore;
 
 // A close request: a round that has ended is settled (booked first when the level complete screen has
@@ -99,12 +103,19 @@ void CreateGameObjects() {
     TitleScreen->Store = GeneralStore;
     GameScreen->TitleScreen = TitleScreen;
     LevelCompleteScreen->TitleScreen = TitleScreen;
+    // The title's "stats" opens the statistics, which lead back to it; the last stage won leads to the
+    // closing scene, which ends on the title screen.
+    StatsScreen = std::make_shared<TStatsScreen>();
+    TitleScreen->Stats = StatsScreen;
+    FinaleScreen = std::make_shared<TGameFinishedScreen>();
+    LevelCompleteScreen->FinaleScreen = FinaleScreen;
     ProfileCreateFunction = CreateProfileExtra;
     Game->SaveProfileFunction = SaveOnExit;
     stateProvider = StateDump::AddProvider(AddCardGameState);
     stageStateProvider = StateDump::AddProvider(AddStageState);
     mapStateProvider = StateDump::AddProvider(AddLevelSelectState);
     storeStateProvider = StateDump::AddProvider(AddStoreState);
+    frontEndStateProvider = StateDump::AddProvider(AddFrontEndState);
     AddCardGameCommands();
     AddStoreCommands();
     AddMiniGameCommands();
@@ -119,7 +130,8 @@ void ReleaseGameObjects() {
     RemoveCardGameCommands();
     RemoveMiniGameCommands();
     RemoveStoreCommands();
-    for (int* id : {&stateProvider, &stageStateProvider, &mapStateProvider, &storeStateProvider}) {
+    for (int* id : {&stateProvider, &stageStateProvider, &mapStateProvider, &storeStateProvider,
+                    &frontEndStateProvider}) {
         if (*id) StateDump::RemoveProvider(*id);
         *id = 0;
     }
@@ -128,6 +140,9 @@ void ReleaseGameObjects() {
         Game->CurrentProfile.reset();
     }
     ProfileCreateFunction = nullptr;
+    if (StatsScreen) StatsScreen->Destination.reset();
+    StatsScreen.reset();
+    FinaleScreen.reset();
     LevelCompleteScreen.reset();
     TitleScreen.reset();
     // The store and the map lead to each other.
@@ -183,4 +198,15 @@ std::shared_ptr<TScreen> StartMiniGame(const std::string& profile, int stage, in
     auto screen = StartRound(profile, stage, round);
     GameScreen->StartMiniGameAfterDeal(value);
     return screen;
+}
+
+std::shared_ptr<TScreen> StartStats(const std::string& profile) {
+    PrepareProfile(profile, 0, 0);
+    StatsScreen->Destination = TitleScreen;
+    return StatsScreen;
+}
+
+std::shared_ptr<TScreen> StartFinale(const std::string& profile) {
+    PrepareProfile(profile, 0, 0);
+    return FinaleScreen;
 }

@@ -8,10 +8,13 @@
 #include "cards/TGameScreen.h"
 #include "cards/TLevelSelectScreen.h"
 #include "cards/TPlayer.h"
+#include "platform/ImageCodec.h"
+#include "platform/Pixmap.h"
 #include "screens/GameSetup.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +130,26 @@ TEST_F(Store, TheGridShowsEachItemWithItsPriceAndState) {
         EXPECT_EQ(Dumped(grid, p + "y"), std::to_string(entries[n].y));
         EXPECT_EQ(Dumped(grid, p + "locked"), std::to_string(entries[n].locked));
         EXPECT_EQ(Dumped(grid, p + "bought"), std::to_string(entries[n].bought));
+    }
+    // Every locked tile's red "LOCKED" stays clear of its 80-pixel tile's frame by 10 pixels or more on
+    // either side.
+    platform::Pixmap shot;
+    ASSERT_TRUE(platform::LoadImageFile(Kept("store-grid.png"), shot));
+    for (int n = 2; n < 8; n++) {
+        SCOPED_TRACE(entries[n].name);
+        const int left = entries[n].x - 40, right = entries[n].x + 40;
+        int lo = right, hi = left;
+        for (int y = entries[n].y - 30; y < entries[n].y; y++)
+            for (int x = left; x < right; x++) {
+                const auto* px = shot.At(x, y);
+                if (px[0] > 170 && px[1] < 70 && px[2] < 70) {
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                }
+            }
+        ASSERT_LT(lo, hi) << "no red label";
+        EXPECT_GE(lo - left, 10);
+        EXPECT_GE(right - 1 - hi, 10);
     }
 }
 

@@ -1,7 +1,7 @@
 // The general store driven through the script harness as a player would: a profile prepared with cash,
 // open items and bullets, then real clicks on the grid and the buy dialog. Pictures are kept in the build
 // folder (store-grid.png, store-dialog.png, store-full.png).
-#include "GameFixture.h"
+#include "GameHarnessFixture.h"
 #include "app/Globals.h"
 #include "app/StateDump.h"
 #include "app/TGame.h"
@@ -57,15 +57,11 @@ std::string Dumped(const std::string& file, const std::string& key) {
     return text.substr(start, end - start);
 }
 
-class Store : public HarnessFixture {
+class Store : public GameHarnessFixture {
 protected:
     void SetUp() override {
-        HarnessFixture::SetUp();
-        options_.frameworkOnly = false;
-        options_.dataDir = DUSTRUNNER_DATA_DIR;
-        options_.seedSet = true;
-        options_.seed = 3;
-        InstallGame(options_);
+        GameHarnessFixture::SetUp();
+        if (IsSkipped()) return;
         Prepare(0, {});
     }
     // The store as the first screen for the profile "Shopper" with that cash, the items of `open`

@@ -6,6 +6,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
+#include "platform/Random.h"
 #include "platform/SdlDisplay.h"
 #include "platform/TestClock.h"
 #include "platform/Utf8.h"
@@ -244,6 +245,12 @@ bool ScriptRunner::Execute(const Command& c) {
         waitUntil_ = platform::Services().clock().Millis() + ms;
         waitFrames_ = 0;
         return false;
+    }
+    if (cmd == "seed") {
+        // From here on the game draws the numbers it would draw after --seed N: a script can make a
+        // deal or a mini-game the same whatever ran before it.
+        platform::Rng().Seed(static_cast<unsigned>(needInt(1)));
+        return true;
     }
     if (cmd == "move") {
         Inject(T::MouseMove, 0, needInt(1), needInt(2));

@@ -20,6 +20,7 @@
 #include "cards/TOverlayGame.h"
 #include "cards/TPile.h"
 #include "cards/TPlayer.h"
+#include "gfx/SparkHelpers.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TColor.h"
 #include "gfx/TGameFade.h"
@@ -404,23 +405,11 @@ int TGameScreen::ShowHint(const std::string& text) {
 }
 
 void TGameScreen::FWParticleMake(float x, float y, float speed, const std::shared_ptr<TGameImage>& image) {
-    double a = platform::Rng().Real(0, 360) * kDegToRad, b = platform::Rng().Real(0, 360) * kDegToRad;
-    float dx = static_cast<float>(std::cos(a) * std::cos(b) * speed);
-    float dy = static_cast<float>(std::cos(a) * std::sin(b) * speed);
-    float scale = static_cast<float>(platform::Rng().Real(0.04, 0.2));
-    auto spark = FWParticles->AddNew(std::trunc(x), std::trunc(y), image, dx, dy, 0.004f, 2000, 1, 0, 0,
-                                     scale, 0, 0, 0);
-    spark->Color = burstColour_;
+    MakeFireworkSpark(*FWParticles, x, y, speed, image, nullptr);
 }
 
 void TGameScreen::FWParticlesMake(float x, float y, const std::shared_ptr<TGameImage>& image, int n) {
-    auto colour = TColor::Create(RandomInt(0, 255), RandomInt(0, 255), RandomInt(0, 255), 1.0f);
-    float speed = static_cast<float>(platform::Rng().Real(0.5, 1.0));
-    int count = n * Game->Particles / 100;
-    burstColour_ = colour;
-    for (int i = 0; i < count; i++)
-        FWParticleMake(x, y, speed, image);
-    burstColour_.reset();
+    FireworkBurst(*FWParticles, x, y, image, n);
 }
 
 void TGameScreen::PlayRandomFirework() {

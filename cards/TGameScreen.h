@@ -199,8 +199,6 @@ private:
     int specialValue_ = 0;
     // The value whose mini-game StartMiniGameAfterDeal asked for; 0 when none waits.
     int pendingMiniGame_ = 0;
-    // The colour of the burst being made (FWParticlesMake); none is white.
-    std::shared_ptr<TColor> burstColour_;
 };
 
 // The card game screen.

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+class TColor;
 class TGameImage;
+class TParticleList;
 
 // Particle bursts on the shared list SparkParticles: the sparks of a shot target and the bonus that drifts
 // off the table. Positions are taken in whole pixels.
@@ -19,3 +21,12 @@ void SparkBurst(float x, float y, const std::shared_ptr<TGameImage>& image, int 
 void MakeBonusDrift(float x, float y, const std::shared_ptr<TGameImage>& image);
 // How many of n particles the particle setting allows.
 int ParticleShare(int n);
+
+// Fireworks, on the list given: a burst is n sparks (scaled by the particle setting) of one random colour
+// flying out at one random speed from 0.5 to 1 in every direction of a sphere seen from the front, falling
+// gently (gravity 0.004), fading over two seconds, light-blended, shrunk to 0.04 to 0.2 of the picture.
+// One spark of a burst (no colour: white).
+void MakeFireworkSpark(TParticleList& list, float x, float y, float speed,
+                       const std::shared_ptr<TGameImage>& image, const std::shared_ptr<TColor>& colour);
+// A whole burst.
+void FireworkBurst(TParticleList& list, float x, float y, const std::shared_ptr<TGameImage>& image, int n);

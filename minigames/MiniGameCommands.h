@@ -14,5 +14,7 @@
 //   shoot      the same, aimed by the game (TMiniGame::ScriptAim): at the first target inside the window
 //              (the window's centre when there is none), or at the RELOAD button when the gun is empty;
 //              waits out a reload.
+//   shoot all  aimed shots one after another until the game has ended and gone; nothing when no game is
+//              shown (a script can play a round's mini-game whether or not its special card has come).
 void AddMiniGameCommands();
 void RemoveMiniGameCommands();

@@ -31,6 +31,9 @@
 #include "screens/TIntroScreen.h"
 #include "screens/TOptionsScreen.h"
 #include "screens/TSplashScreen.h"
+#include "screens/FrontEndHarness.h"
+#include "screens/TGameFinishedScreen.h"
+#include "screens/TStatsScreen.h"
 #include "screens/TTitleScreen.h"
 #include "store/StoreHarness.h"
 #include "store/TGeneralStore.h"
@@ -40,7 +43,7 @@
 
 namespace {
 int stateProvider = 0, stageStateProvider = 0, mapStateProvider = 0, storeStateProvider = 0,
-    frontEndStateProvider = 0, frontDoorStateProvider = 0;
+    frontEndStateProvider = 0, frontDoorStateProvider = 0, finaleStateProvider = 0;
 std::shared_ptr<TGeneralStore> GeneralStore;
 
 // A close request: a round that has ended is settled (booked first when the level complete screen has
@@ -123,6 +126,12 @@ void CreateGameObjects() {
     GameMenu->Title = TitleScreen;
     LevelCompleteScreen->TitleScreen = TitleScreen;
     IntroScreen = std::make_shared<TIntroScreen>();
+    // The title's "stats" opens the statistics, which lead back to it; the last stage won leads to the
+    // closing scene, which ends on the title screen.
+    StatsScreen = std::make_shared<TStatsScreen>();
+    TitleScreen->Stats = StatsScreen;
+    FinaleScreen = std::make_shared<TGameFinishedScreen>();
+    LevelCompleteScreen->FinaleScreen = FinaleScreen;
     ProfileCreateFunction = CreateProfileExtra;
     Game->SaveProfileFunction = SaveOnExit;
     stateProvider = StateDump::AddProvider(AddCardGameState);
@@ -131,6 +140,7 @@ void CreateGameObjects() {
     storeStateProvider = StateDump::AddProvider(AddStoreState);
     frontEndStateProvider = StateDump::AddProvider(AddFrontEndState);
     frontDoorStateProvider = StateDump::AddProvider(AddFrontDoorState);
+    finaleStateProvider = StateDump::AddProvider(AddFinaleState);
     AddCardGameCommands();
     AddStoreCommands();
     AddMiniGameCommands();
@@ -152,7 +162,7 @@ void ReleaseGameObjects() {
     RemoveMiniGameCommands();
     RemoveStoreCommands();
     for (int* id : {&stateProvider, &stageStateProvider, &mapStateProvider, &storeStateProvider,
-                    &frontEndStateProvider, &frontDoorStateProvider}) {
+                    &frontEndStateProvider, &frontDoorStateProvider, &finaleStateProvider}) {
         if (*id) StateDump::RemoveProvider(*id);
         *id = 0;
     }
@@ -161,6 +171,9 @@ void ReleaseGameObjects() {
         Game->CurrentProfile.reset();
     }
     ProfileCreateFunction = nullptr;
+    if (StatsScreen) StatsScreen->Destination.reset();
+    StatsScreen.reset();
+    FinaleScreen.reset();
     LevelCompleteScreen.reset();
     // The front end's screens lead to each other and to the card game.
     if (TitleScreen)
@@ -236,4 +249,15 @@ std::shared_ptr<TScreen> StartMiniGame(const std::string& profile, int stage, in
     auto screen = StartRound(profile, stage, round);
     GameScreen->StartMiniGameAfterDeal(value);
     return screen;
+}
+
+std::shared_ptr<TScreen> StartStats(const std::string& profile) {
+    PrepareProfile(profile, 0, 0);
+    StatsScreen->Destination = TitleScreen;
+    return StatsScreen;
+}
+
+std::shared_ptr<TScreen> StartFinale(const std::string& profile) {
+    PrepareProfile(profile, 0, 0);
+    return FinaleScreen;
 }

@@ -47,3 +47,8 @@ std::shared_ptr<TScreen> StartStore(const std::string& profile, int stage, int r
 // A freshly dealt round as StartRound makes it, over which the mini-game of the special card `value` (13 to
 // 18) starts as soon as the round is in play; when that game ends the round goes on with its winnings.
 std::shared_ptr<TScreen> StartMiniGame(const std::string& profile, int stage, int round, int value);
+
+// The statistics of the profile NAME (made when missing); "ok" leads to the title screen.
+std::shared_ptr<TScreen> StartStats(const std::string& profile);
+// The closing scene for the profile NAME (made when missing); "ok" leads to the title screen.
+std::shared_ptr<TScreen> StartFinale(const std::string& profile);

@@ -26,8 +26,9 @@ namespace {
 constexpr float kHoverScale = 1.2f;
 constexpr float kLockedScale = 1.2f;
 constexpr float kPurchasedScale = 0.8f;
-// A label is narrowed to stay on its tile (the tile's width less this margin).
-constexpr float kLabelMargin = 8;
+// A label is narrowed to stay inside its tile's frame with room to spare on both sides (the tile's width
+// less this margin: a frame of about 6 pixels and 4 pixels of air on either side).
+constexpr float kLabelMargin = 20;
 
 platform::Display& Gfx() {
     return platform::Services().display();

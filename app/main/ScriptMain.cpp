@@ -16,7 +16,7 @@ void Usage() {
     std::fprintf(
         stderr,
         "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--framework-only]\n"
-        "                         [--start game|levelcomplete|levelselect|store|minigame V\n"
+        "                         [--start game|levelcomplete|levelselect|store|stats|finale|minigame V\n"
         "                         --profile NAME [--stage N] [--round N] [--cash N]]\n"
         "                         [--start title [--profile NAME]] [--script FILE]\n"
         "Runs the game headless from a script (standard input when no --script is given).\n"
@@ -27,6 +27,8 @@ void Usage() {
         "--start levelcomplete with the level complete screen after that round, N dollars won in it;\n"
         "--start levelselect with the stage map for it;\n"
         "--start store with the general store for it (\"back\" leads to the stage map);\n"
+        "--start stats with its statistics, --start finale with the closing scene (\"ok\" leads to the\n"
+        "title screen in both);\n"
         "--start minigame V with the mini-game of the special card V (13 to 18) over the freshly dealt\n"
         "table; when it ends, the round goes on.\n");
 }
@@ -118,7 +120,7 @@ int main(int argc, char** argv) {
     } else if (!start.empty() || !profile.empty() || stage || round || cashSet) {
         std::string why;
         if ((start != "game" && start != "levelcomplete" && start != "levelselect" && start != "minigame" &&
-             start != "store") ||
+             start != "store" && start != "stats" && start != "finale") ||
             (cashSet && start != "levelcomplete")) {
             Usage();
             return 1;
@@ -134,6 +136,10 @@ int main(int argc, char** argv) {
             options.firstScreen = [profile, stage, round] { return StartLevelSelect(profile, stage, round); };
         else if (start == "store")
             options.firstScreen = [profile, stage, round] { return StartStore(profile, stage, round); };
+        else if (start == "stats")
+            options.firstScreen = [profile] { return StartStats(profile); };
+        else if (start == "finale")
+            options.firstScreen = [profile] { return StartFinale(profile); };
         else if (start == "minigame")
             options.firstScreen = [profile, stage, round, special] {
                 return StartMiniGame(profile, stage, round, special);

@@ -1,5 +1,6 @@
 // Whole rounds of the card game driven through the script harness as a player would: real screens, real
 // data, synthetic clicks. The table's picture is kept as build/cards-table.png.
+#include "GameHarnessFixture.h"
 #include "app/ScriptRunner.h"
 #include "platform/ImageCodec.h"
 #include "platform/Pixmap.h"
@@ -15,35 +16,17 @@
 
 namespace {
 
-class CardHarness : public ::testing::Test {
+class CardHarness : public GameHarnessFixture {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dustrunner-cardharness-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        options_.dataDir = DUSTRUNNER_DATA_DIR;
-        options_.home = dir_ + "/home";
-        options_.seedSet = true;
+        GameHarnessFixture::SetUp();
         options_.seed = 5;
-        InstallGame(options_);
         options_.firstScreen = [] { return StartRound("Harness", 0, 0); };
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    int Run(std::vector<std::string> lines) {
-        ScriptRunner runner(std::move(lines), dir_);
-        int code = runner.Run(options_);
-        message_ = runner.Message();
-        return code;
     }
     std::string Dump(const std::string& file) {
         std::ifstream in(dir_ + "/" + file);
         return std::string((std::istreambuf_iterator<char>(in)), {});
     }
-
-    std::string dir_, message_;
-    HarnessOptions options_;
 };
 
 TEST_F(CardHarness, AStageOneRoundIsPlayedToItsLevelCompleteScreenAndTheNextRoundBegins) {

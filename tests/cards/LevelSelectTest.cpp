@@ -1,7 +1,7 @@
 // The stage map driven through the script harness as a player would: a profile prepared with a stage, the
 // newest open stage and a round, then real clicks and keys on the map. Pictures of the map are kept in the
 // build folder (levelselect-entry.png, levelselect-scrolled.png, levelselect-chosen.png).
-#include "GameFixture.h"
+#include "GameHarnessFixture.h"
 #include "app/Globals.h"
 #include "app/ScriptRunner.h"
 #include "app/TGame.h"
@@ -54,11 +54,12 @@ private:
     std::string name_;
 };
 
-class LevelSelect : public HarnessFixture {
+class LevelSelect : public GameHarnessFixture {
 protected:
     void SetUp() override {
-        HarnessFixture::SetUp();
-        UseWholeGame(DUSTRUNNER_DATA_DIR, 7);
+        GameHarnessFixture::SetUp();
+        if (IsSkipped()) return;
+        options_.seed = 7;
         Prepare(1, 1, 1);
     }
     // The map as the first screen for a profile at that stage and round, with stages up to `unlocked`

@@ -3,6 +3,7 @@
 // the rest of the stage and the next stage after the tenth round, a failed stage, an older stage's
 // objective dialog, the gloves, and the exit on the level complete screen. Pictures of the rows and of each
 // dialog are kept in build/.
+#include "GameHarnessFixture.h"
 #include "app/Globals.h"
 #include "app/ScriptRunner.h"
 #include "app/TGame.h"
@@ -32,20 +33,11 @@ struct Prepared {
     bool gloves = false;
 };
 
-class StageHarness : public ::testing::Test {
+class StageHarness : public GameHarnessFixture {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dustrunner-stageharness-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        options_.dataDir = DUSTRUNNER_DATA_DIR;
-        options_.home = dir_ + "/home";
-        options_.seedSet = true;
+        GameHarnessFixture::SetUp();
         options_.seed = 5;
-        InstallGame(options_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     // The profile "Rider" written as prepared (over what it held), then the first screen.
     static void Prepare(const Prepared& p) {
@@ -75,12 +67,6 @@ protected:
     void Continue() {
         options_.firstScreen = [] { return StartRound("Rider", 0, 0); };
     }
-    int Run(std::vector<std::string> lines) {
-        ScriptRunner runner(std::move(lines), dir_);
-        int code = runner.Run(options_);
-        message_ = runner.Message();
-        return code;
-    }
     // The script run in a child process that it ends with "kill" (as a crash or kill -9 would); false when
     // the child did not end by it.
     bool RunAndKill(std::vector<std::string> lines) {
@@ -106,9 +92,6 @@ protected:
     static std::string Kept(const std::string& name) {
         return std::string(DUSTRUNNER_BUILD_DIR) + "/" + name;
     }
-
-    std::string dir_, message_;
-    HarnessOptions options_;
 };
 
 TEST_F(StageHarness, StageOneCompletesOnTheRoundReachingFourThousandThenPlaysOnToStageTwo) {

@@ -15,14 +15,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace fs = std::filesystem;
-
-bool DataFolderBuilt() {
-    return fs::exists(fs::path(DUSTRUNNER_DATA_DIR) / "graphics");
-}
 
 void MiniGameFixture::SetUp() {
     if (!DataFolderBuilt()) GTEST_SKIP() << "no data folder at " << DUSTRUNNER_DATA_DIR;
@@ -146,26 +141,4 @@ void MiniGameFixture::SetItemOwned(int index, bool owned) {
 
 int MiniGameFixture::Count(const std::vector<std::string>& sounds, const std::string& stem) {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), stem));
-}
-
-void GameHarnessFixture::SetUp() {
-    if (!DataFolderBuilt()) GTEST_SKIP() << "no data folder at " << DUSTRUNNER_DATA_DIR;
-    HarnessFixture::SetUp();
-    UseWholeGame(DUSTRUNNER_DATA_DIR, 3);
-    options_.noSplash = true;
-}
-
-std::string GameHarnessFixture::Value(const std::string& dump, const std::string& key) const {
-    return DumpedValue(dir_ + "/" + dump, key);
-}
-
-void GameHarnessFixture::PlayRound(const std::string& profile, int stage, int round, unsigned seed) {
-    options_.seedSet = true;
-    options_.seed = seed;
-    options_.firstScreen = [=] { return ::StartRound(profile, stage, round); };
-}
-
-std::vector<std::string> GameHarnessFixture::UntilMiniGame(const std::string& name) {
-    return {"frames 90",       "play 200",  "expect minigame.active " + name,
-            "dump start.json", "frames 30", "expect minigame.hint 1"};
 }

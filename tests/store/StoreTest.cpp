@@ -1,17 +1,20 @@
 // The general store driven through the script harness as a player would: a profile prepared with cash,
 // open items and bullets, then real clicks on the grid and the buy dialog. Pictures are kept in the build
 // folder (store-grid.png, store-dialog.png, store-full.png).
-#include "GameFixture.h"
+#include "GameHarnessFixture.h"
 #include "app/Globals.h"
 #include "app/StateDump.h"
 #include "app/TGame.h"
 #include "cards/TGameScreen.h"
 #include "cards/TLevelSelectScreen.h"
 #include "cards/TPlayer.h"
+#include "platform/ImageCodec.h"
+#include "platform/Pixmap.h"
 #include "screens/GameSetup.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,11 +37,11 @@ std::vector<std::string> OpenDialog(int n, const std::string& name) {
     return {ClickItem(n), "wait 500", "expect store.dialog.item " + name};
 }
 
-class Store : public HarnessFixture {
+class Store : public GameHarnessFixture {
 protected:
     void SetUp() override {
-        HarnessFixture::SetUp();
-        UseWholeGame(DUSTRUNNER_DATA_DIR, 3);
+        GameHarnessFixture::SetUp();
+        if (IsSkipped()) return;
         Prepare(0, {});
     }
     // The store as the first screen for the profile "Shopper" with that cash, the items of `open`
@@ -105,6 +108,26 @@ TEST_F(Store, TheGridShowsEachItemWithItsPriceAndState) {
         EXPECT_EQ(DumpedValue(grid, p + "y"), std::to_string(entries[n].y));
         EXPECT_EQ(DumpedValue(grid, p + "locked"), std::to_string(entries[n].locked));
         EXPECT_EQ(DumpedValue(grid, p + "bought"), std::to_string(entries[n].bought));
+    }
+    // Every locked tile's red "LOCKED" stays clear of its 80-pixel tile's frame by 10 pixels or more on
+    // either side.
+    platform::Pixmap shot;
+    ASSERT_TRUE(platform::LoadImageFile(Kept("store-grid.png"), shot));
+    for (int n = 2; n < 8; n++) {
+        SCOPED_TRACE(entries[n].name);
+        const int left = entries[n].x - 40, right = entries[n].x + 40;
+        int lo = right, hi = left;
+        for (int y = entries[n].y - 30; y < entries[n].y; y++)
+            for (int x = left; x < right; x++) {
+                const auto* px = shot.At(x, y);
+                if (px[0] > 170 && px[1] < 70 && px[2] < 70) {
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                }
+            }
+        ASSERT_LT(lo, hi) << "no red label";
+        EXPECT_GE(lo - left, 10);
+        EXPECT_GE(right - 1 - hi, 10);
     }
 }
 

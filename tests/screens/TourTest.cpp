@@ -24,7 +24,10 @@ class Tour : public GameHarnessFixture {};
 
 TEST_F(Tour, TheWholeGameFromTheTitleToTheClosingSceneAndBack) {
     // The player: a new profile at round 1 of the last stage.
-    options_.firstScreen = [] { return StartLevelSelect("Tour", 10, 1); };
+    options_.firstScreen = [] {
+        StartLevelSelect("Tour", 10, 1);
+        return StartTitle("Tour");
+    };
     ASSERT_EQ(Run({"frames 1"}), 0) << message_;
 
     std::vector<std::string> lines;
@@ -38,10 +41,9 @@ TEST_F(Tour, TheWholeGameFromTheTitleToTheClosingSceneAndBack) {
     // The pictures stay in the build folder; the profile stays in the test's own home folder.
     const std::string pictures = std::string(DUSTRUNNER_BUILD_DIR) + "/tour";
     std::filesystem::create_directories(pictures);
-    options_.firstScreen = [] {
-        OpenPlayerProfile("Tour");
-        return std::static_pointer_cast<TScreen>(TitleScreen);
-    };
+    // The program starts as a player's does, with "Tour" the remembered player.
+    options_.firstScreen = nullptr;
+    options_.noSplash = false;
     ScriptRunner runner(std::move(lines), pictures);
     EXPECT_EQ(runner.Run(options_), 0) << runner.Message();
 }

@@ -171,6 +171,7 @@ void TGameScreen::Kill() {
     IntroAnim.reset();
     OutroAnim.reset();
     Go.reset();
+    perfectImg.reset();
     Finish.reset();
     SoundLevelStart.reset();
     ChannelStatus.reset();

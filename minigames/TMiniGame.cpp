@@ -148,22 +148,11 @@ void TMiniGame::Show(int playSound) {
     IntroAnim->Start();
     StartRun();
     shownhints = 0;
-    MouseState = Game->Mouse->Active;
-    Game->Mouse->On();
-    if (ActivateSound && playSound) PlayOnPool(ActivateSound);
-    FadeIn->Reset();
-    FlushKeysAndMouse();
-    Game->Mouse->ClearMouseHit();
+    OpenFrame(playSound);
 }
 
 void TMiniGame::Hide() {
-    if (MouseState == 0) Game->Mouse->Off();
-    if (DeactivateSound) PlayOnPool(DeactivateSound);
-    FadeOut->Reset();
-    FadeOut->Counter = FadeIn->Length[0] - FadeIn->Counter;
-    FadeIn->Active = 0;
-    FlushKeysAndMouse();
-    Game->Mouse->ClearMouseHit();
+    CloseFrame();
     finish = 1;
 }
 
@@ -254,18 +243,9 @@ void TMiniGame::Draw() {
     if (!Active || !FadeIn) return;
     auto& d = platform::Services().display();
     d.SetBlend(platform::Blend::Alpha);
-    float dim = kDim;
-    if (FadeIn->Active)
-        dim = FadeIn->GetRatioInvSine() * kDim;
-    else if (FadeOut->Active)
-        dim = FadeOut->GetRatioSine() * kDim;
-    DrawBlackScreen(dim);
+    DrawBlackScreen(FrameDim(kDim));
 
-    float a = 1.0f;
-    if (FadeOut->Active)
-        a = FadeOut->GetRatio();
-    else if (FadeIn->Active)
-        a = FadeIn->GetRatioInv();
+    const float a = FrameAlpha();
     if (a != 1.0f) TextAlpha = a;
 
     DrawScene(a);

@@ -38,11 +38,6 @@ public:
     TMiniGame();
     ~TMiniGame() override;
 
-    int MouseState = 0;
-    std::shared_ptr<TGameSound> ActivateSound;
-    std::shared_ptr<TGameSound> DeactivateSound;
-    std::shared_ptr<TAnimation> FadeIn, FadeOut;
-    int QuitFlag = 0;
     std::shared_ptr<TGameImage> background;
     std::shared_ptr<TAnimation> IntroAnim, OutroAnim;
     std::shared_ptr<TSprite> Go, FinishSprite;

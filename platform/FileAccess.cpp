@@ -217,11 +217,19 @@ int RemoveStaleTemporaries(const std::string& folder) {
 
 std::vector<std::string> ListFolder(const std::string& path) {
     std::vector<std::string> names;
+    ListFolder(path, names, nullptr);
+    return names;
+}
+
+bool ListFolder(const std::string& path, std::vector<std::string>& names, std::string* error) {
+    names.clear();
     std::error_code ec;
     std::string folder = path.empty() ? "." : R(path);
     for (fs::directory_iterator d(folder, ec), end; !ec && d != end; d.increment(ec))
         names.push_back(d->path().filename().string());
-    return names;
+    if (!ec) return true;
+    if (error) *error = ec.message();
+    return false;
 }
 
 std::string CurrentFolder() {

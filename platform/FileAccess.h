@@ -41,6 +41,8 @@ int RemoveStaleTemporaries(const std::string& folder);
 // The names of a folder's entries (files and folders; never "." or "..") in the order in which the
 // file system lists them; empty when the folder cannot be read.
 std::vector<std::string> ListFolder(const std::string& path);
+// The same, telling a folder that cannot be read (false, with the reason in error) from an empty one.
+bool ListFolder(const std::string& path, std::vector<std::string>& names, std::string* error);
 // The current working folder with a trailing '/'.
 std::string CurrentFolder();
 // Checks that the folder can be used by its owner. Access for other users of the machine is never added:

@@ -24,6 +24,9 @@
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
 #include "screens/AssetLists.h"
+#include "screens/FrontEndHarness.h"
+#include "screens/TGameMenu.h"
+#include "screens/TOptionsScreen.h"
 #include "screens/TTitleScreen.h"
 #include "store/StoreHarness.h"
 #include "store/TGeneralStore.h"
@@ -32,7 +35,8 @@
 #include <algorithm>
 
 namespace {
-int stateProvider = 0, stageStateProvider = 0, mapStateProvider = 0, storeStateProvider = 0;
+int stateProvider = 0, stageStateProvider = 0, mapStateProvider = 0, storeStateProvider = 0,
+    frontEndStateProvider = 0;
 std::shared_ptr<TGeneralStore> GeneralStore;
 
 // A close request: a round that has ended is settled (booked first when the level complete screen has
@@ -92,12 +96,19 @@ void CreateGameObjects() {
         LevelCompleteScreen->firstShow = 1;
         return std::static_pointer_cast<TScreen>(LevelCompleteScreen);
     };
-    // The front end: the title leads to the stage map and the store; the card game's menu, the stage map's
-    // "menu" and the level complete screen's "menu" lead back to it.
+    // The front end: the title leads to the stage map, the store and the options (each of the last two
+    // returns to whoever entered it); the card game's menu, the stage map's "menu" and the level complete
+    // screen's "menu" lead back to it. Escape opens the in-game menu over a round.
     TitleScreen = std::make_shared<TTitleScreen>();
+    OptionsScreen = std::make_shared<TOptionsScreen>();
+    GameMenu = std::make_shared<TGameMenu>();
     TitleScreen->LevelSelect = LevelSelectScreen;
     TitleScreen->Store = GeneralStore;
+    TitleScreen->Options = OptionsScreen;
     GameScreen->TitleScreen = TitleScreen;
+    GameScreen->InGameMenu = GameMenu;
+    GameMenu->Options = OptionsScreen;
+    GameMenu->Title = TitleScreen;
     LevelCompleteScreen->TitleScreen = TitleScreen;
     ProfileCreateFunction = CreateProfileExtra;
     Game->SaveProfileFunction = SaveOnExit;
@@ -105,6 +116,7 @@ void CreateGameObjects() {
     stageStateProvider = StateDump::AddProvider(AddStageState);
     mapStateProvider = StateDump::AddProvider(AddLevelSelectState);
     storeStateProvider = StateDump::AddProvider(AddStoreState);
+    frontEndStateProvider = StateDump::AddProvider(AddFrontEndState);
     AddCardGameCommands();
     AddStoreCommands();
     AddMiniGameCommands();
@@ -119,7 +131,8 @@ void ReleaseGameObjects() {
     RemoveCardGameCommands();
     RemoveMiniGameCommands();
     RemoveStoreCommands();
-    for (int* id : {&stateProvider, &stageStateProvider, &mapStateProvider, &storeStateProvider}) {
+    for (int* id : {&stateProvider, &stageStateProvider, &mapStateProvider, &storeStateProvider,
+                    &frontEndStateProvider}) {
         if (*id) StateDump::RemoveProvider(*id);
         *id = 0;
     }
@@ -129,7 +142,15 @@ void ReleaseGameObjects() {
     }
     ProfileCreateFunction = nullptr;
     LevelCompleteScreen.reset();
+    // The front end's screens lead to each other and to the card game.
+    if (TitleScreen)
+        TitleScreen->LevelSelect = TitleScreen->Store = TitleScreen->Options = TitleScreen->Stats = nullptr;
+    if (OptionsScreen) OptionsScreen->Destination.reset();
+    if (GameMenu) GameMenu->Options = GameMenu->Title = nullptr;
+    if (GameScreen) GameScreen->InGameMenu.reset();
     TitleScreen.reset();
+    OptionsScreen.reset();
+    GameMenu.reset();
     // The store and the map lead to each other.
     if (LevelSelectScreen) LevelSelectScreen->StoreScreen.reset();
     if (GeneralStore) GeneralStore->Destination.reset();
@@ -154,6 +175,14 @@ void InstallGame(HarnessOptions& options) {
 std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int round) {
     PrepareProfile(profile, stage, round);
     return GameScreen;
+}
+
+std::shared_ptr<TScreen> StartTitle(const std::string& profile) {
+    if (!profile.empty()) {
+        PrepareProfile(profile, 0, 0);
+        Game->IniUpdate(1);
+    }
+    return TitleScreen;
 }
 
 std::shared_ptr<TScreen> StartLevelComplete(const std::string& profile, int stage, int round, int cash) {

@@ -30,6 +30,11 @@ std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int r
 // is 1.2 with the hat). Returns the level complete screen, ready to be loaded and started.
 std::shared_ptr<TScreen> StartLevelComplete(const std::string& profile, int stage, int round, int cash);
 
+// The title screen as the first screen, entered as on the program's first start: with a profile NAME
+// (made with fresh progress when it has no file yet) that profile is the remembered one; with an empty
+// name the title finds what the profile folder holds (an empty one: the name prompt).
+std::shared_ptr<TScreen> StartTitle(const std::string& profile);
+
 // The level select map as the first screen, for the profile NAME prepared as StartRound does.
 std::shared_ptr<TScreen> StartLevelSelect(const std::string& profile, int stage, int round);
 // The general store for the profile NAME (made when missing); "back" leads to the stage map.

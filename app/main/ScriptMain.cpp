@@ -17,8 +17,12 @@ void Usage() {
         stderr,
         "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--framework-only]\n"
         "                         [--start game|levelcomplete|levelselect|store|minigame V\n"
-        "                         --profile NAME [--stage N] [--round N] [--cash N]] [--script FILE]\n"
+        "                         --profile NAME [--stage N] [--round N] [--cash N]]\n"
+        "                         [--start title [--profile NAME]] [--script FILE]\n"
         "Runs the game headless from a script (standard input when no --script is given).\n"
+        "--start title begins with the title screen as on the program's first start, with the profile\n"
+        "NAME as the remembered one (made when missing); without --profile, with what the home holds\n"
+        "(an empty home: the name prompt of a first launch);\n"
         "--start game begins with a round of the card game for the profile NAME (made when missing);\n"
         "--start levelcomplete with the level complete screen after that round, N dollars won in it;\n"
         "--start levelselect with the stage map for it;\n"
@@ -102,7 +106,16 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!start.empty() || !profile.empty() || stage || round || cashSet) {
+    if (start == "title") {
+        std::string why;
+        if (stage || round || cashSet || (!profile.empty() && CheckProfileName(profile, why) != 1) ||
+            options.frameworkOnly) {
+            std::fprintf(stderr, "dustrunner-script: --start title takes only --profile NAME%s%s\n",
+                         why.empty() ? "" : ": ", why.c_str());
+            return 1;
+        }
+        options.firstScreen = [profile] { return StartTitle(profile); };
+    } else if (!start.empty() || !profile.empty() || stage || round || cashSet) {
         std::string why;
         if ((start != "game" && start != "levelcomplete" && start != "levelselect" && start != "minigame" &&
              start != "store") ||

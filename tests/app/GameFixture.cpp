@@ -1,7 +1,11 @@
 #include "GameFixture.h"
 
+#include "screens/GameSetup.h"
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 void GameFixture::SetUp() {
     char tmpl[] = "/tmp/dustrunner-test-XXXXXX";
@@ -96,4 +100,30 @@ int HarnessFixture::Run(std::vector<std::string> lines) {
     message_ = runner.Message();
     lastExitCode_ = runner.GameExitCode();
     return code;
+}
+
+void HarnessFixture::UseWholeGame(const std::string& dataDir, unsigned seed) {
+    options_.frameworkOnly = false;
+    options_.dataDir = dataDir;
+    options_.seedSet = true;
+    options_.seed = seed;
+    InstallGame(options_);
+}
+
+std::string HarnessFixture::ReadText(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string HarnessFixture::DumpedValue(const std::string& file, const std::string& key) {
+    const std::string text = ReadText(file);
+    const auto at = text.find("\"" + key + "\"");
+    if (at == std::string::npos) return "";
+    auto start = text.find(':', at) + 1;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '"'))
+        start++;
+    auto end = text.find_first_of("\",}\n", start);
+    return text.substr(start, end - start);
 }

@@ -90,9 +90,19 @@ protected:
 // The script harness on the real game, framework only, with a fresh per-user data folder under a fresh
 // temporary folder (dir_), where the script's shots and dumps go too.
 class HarnessFixture : public ::testing::Test {
+public:
+    // The whole text of a file ("" when it cannot be read).
+    static std::string ReadText(const std::string& file);
+    // A value of a state dump written by "dump": the text after "KEY": up to the next comma or brace,
+    // without quotes ("" when the key is missing).
+    static std::string DumpedValue(const std::string& file, const std::string& key);
+
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The whole game on the data folder (its fonts, assets, screens and harness commands) instead of the
+    // framework alone, with the random generator seeded.
+    void UseWholeGame(const std::string& dataDir, unsigned seed);
     // Runs the script; Message() of the run is kept in message_.
     int Run(std::vector<std::string> lines);
 

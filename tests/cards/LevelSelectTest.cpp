@@ -58,11 +58,7 @@ class LevelSelect : public HarnessFixture {
 protected:
     void SetUp() override {
         HarnessFixture::SetUp();
-        options_.frameworkOnly = false;
-        options_.dataDir = DUSTRUNNER_DATA_DIR;
-        options_.seedSet = true;
-        options_.seed = 7;
-        InstallGame(options_);
+        UseWholeGame(DUSTRUNNER_DATA_DIR, 7);
         Prepare(1, 1, 1);
     }
     // The map as the first screen for a profile at that stage and round, with stages up to `unlocked`

@@ -17,10 +17,11 @@
 namespace {
 
 std::string ReadAll(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return HarnessFixture::ReadText(file);
+}
+
+std::string DumpedValue(const std::string& file, const std::string& key) {
+    return HarnessFixture::DumpedValue(file, key);
 }
 
 struct Play {

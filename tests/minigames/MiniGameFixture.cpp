@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -152,26 +151,12 @@ int MiniGameFixture::Count(const std::vector<std::string>& sounds, const std::st
 void GameHarnessFixture::SetUp() {
     if (!DataFolderBuilt()) GTEST_SKIP() << "no data folder at " << DUSTRUNNER_DATA_DIR;
     HarnessFixture::SetUp();
-    options_.frameworkOnly = false;
-    options_.dataDir = DUSTRUNNER_DATA_DIR;
+    UseWholeGame(DUSTRUNNER_DATA_DIR, 3);
     options_.noSplash = true;
-    options_.seedSet = true;
-    options_.seed = 3;
-    InstallGame(options_);
 }
 
 std::string GameHarnessFixture::Value(const std::string& dump, const std::string& key) const {
     return DumpedValue(dir_ + "/" + dump, key);
-}
-
-std::string DumpedValue(const std::string& file, const std::string& key) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::smatch m;
-    const std::string all = text.str();
-    if (!std::regex_search(all, m, std::regex("\"" + key + "\": \"([^\"]*)\""))) return "<missing>";
-    return m[1];
 }
 
 void GameHarnessFixture::PlayRound(const std::string& profile, int stage, int round, unsigned seed) {

@@ -72,9 +72,6 @@ protected:
     static std::vector<std::string> UntilMiniGame(const std::string& name);
 };
 
-// One value of a state dump written as JSON; "<missing>" when it holds no such key.
-std::string DumpedValue(const std::string& file, const std::string& key);
-
 // One mini-game of type G, loaded for each test and released after it.
 template <typename G> class OneMiniGameTest : public MiniGameFixture {
 protected:

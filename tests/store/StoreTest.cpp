@@ -34,35 +34,11 @@ std::vector<std::string> OpenDialog(int n, const std::string& name) {
     return {ClickItem(n), "wait 500", "expect store.dialog.item " + name};
 }
 
-std::string ReadAll(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A value of a state dump written by "dump": the text after "KEY": up to the next comma or brace, without
-// quotes.
-std::string Dumped(const std::string& file, const std::string& key) {
-    const std::string text = ReadAll(file);
-    const auto at = text.find("\"" + key + "\"");
-    if (at == std::string::npos) return "";
-    auto start = text.find(':', at) + 1;
-    while (start < text.size() && (text[start] == ' ' || text[start] == '"'))
-        start++;
-    auto end = text.find_first_of("\",}\n", start);
-    return text.substr(start, end - start);
-}
-
 class Store : public HarnessFixture {
 protected:
     void SetUp() override {
         HarnessFixture::SetUp();
-        options_.frameworkOnly = false;
-        options_.dataDir = DUSTRUNNER_DATA_DIR;
-        options_.seedSet = true;
-        options_.seed = 3;
-        InstallGame(options_);
+        UseWholeGame(DUSTRUNNER_DATA_DIR, 3);
         Prepare(0, {});
     }
     // The store as the first screen for the profile "Shopper" with that cash, the items of `open`
@@ -95,9 +71,11 @@ protected:
         Prepare(100, {0});
         ASSERT_EQ(Run(Entered({ClickItem(0), "wait 500", "dump buttons.json"})), 0) << message_;
         const std::string file = dir_ + "/buttons.json";
-        buy_ = "click " + Dumped(file, "store.dialog.buy.x") + " " + Dumped(file, "store.dialog.buy.y");
-        back_ = "click " + Dumped(file, "store.dialog.back.x") + " " + Dumped(file, "store.dialog.back.y");
-        storeBack_ = "click " + Dumped(file, "store.back.x") + " " + Dumped(file, "store.back.y");
+        buy_ = "click " + DumpedValue(file, "store.dialog.buy.x") + " " +
+               DumpedValue(file, "store.dialog.buy.y");
+        back_ = "click " + DumpedValue(file, "store.dialog.back.x") + " " +
+                DumpedValue(file, "store.dialog.back.y");
+        storeBack_ = "click " + DumpedValue(file, "store.back.x") + " " + DumpedValue(file, "store.back.y");
         ASSERT_NE(buy_, "click  ");
     }
     std::string buy_, back_, storeBack_;
@@ -121,12 +99,12 @@ TEST_F(Store, TheGridShowsEachItemWithItsPriceAndState) {
     for (int n = 0; n < 9; n++) {
         SCOPED_TRACE(n);
         const std::string p = "store.item." + std::to_string(n) + ".";
-        EXPECT_EQ(Dumped(grid, p + "name"), entries[n].name);
-        EXPECT_EQ(Dumped(grid, p + "cost"), std::to_string(entries[n].cost));
-        EXPECT_EQ(Dumped(grid, p + "x"), std::to_string(entries[n].x));
-        EXPECT_EQ(Dumped(grid, p + "y"), std::to_string(entries[n].y));
-        EXPECT_EQ(Dumped(grid, p + "locked"), std::to_string(entries[n].locked));
-        EXPECT_EQ(Dumped(grid, p + "bought"), std::to_string(entries[n].bought));
+        EXPECT_EQ(DumpedValue(grid, p + "name"), entries[n].name);
+        EXPECT_EQ(DumpedValue(grid, p + "cost"), std::to_string(entries[n].cost));
+        EXPECT_EQ(DumpedValue(grid, p + "x"), std::to_string(entries[n].x));
+        EXPECT_EQ(DumpedValue(grid, p + "y"), std::to_string(entries[n].y));
+        EXPECT_EQ(DumpedValue(grid, p + "locked"), std::to_string(entries[n].locked));
+        EXPECT_EQ(DumpedValue(grid, p + "bought"), std::to_string(entries[n].bought));
     }
 }
 
@@ -150,7 +128,7 @@ TEST_F(Store, ExactlyThePriceBuysAndOneDollarLessCannot) {
                       std::string("expect save.shopItemBought.0 ") + c.bought,
                       std::string("expect store.item.0.bought ") + c.bought});
         ASSERT_EQ(Run(lines), 0) << message_;
-        EXPECT_EQ(Dumped(dir_ + "/dialog.json", "store.dialog.message"),
+        EXPECT_EQ(DumpedValue(dir_ + "/dialog.json", "store.dialog.message"),
                   c.cash < 100 ? "Not enough cash!" : "");
     }
 }
@@ -187,7 +165,7 @@ TEST_F(Store, TheHandGunSpeedsUpTheReloadOnceAndSurvivesLeavingTheStore) {
                            "dump again.json"})),
               0)
         << message_;
-    EXPECT_EQ(Dumped(dir_ + "/again.json", "store.dialog.item"), "") << "no second purchase";
+    EXPECT_EQ(DumpedValue(dir_ + "/again.json", "store.dialog.item"), "") << "no second purchase";
 }
 
 // Five bullet cards: the dialog still opens, "Buy" is disabled with the red limit line, and six bullets
@@ -236,7 +214,7 @@ TEST_F(Store, AKillRightAfterAPurchaseKeepsIt) {
     ASSERT_EQ(Run(Entered({"expect store.item.0.bought 1", "expect save.shopItemBought.0 1",
                            "expect player.Score 0"})),
               0)
-        << message_ << ReadAll(dir_ + "/stderr.txt");
+        << message_ << ReadText(dir_ + "/stderr.txt");
 }
 
 // The strip in a real round: a few moves, then the knife through the harness command; the card it took
@@ -258,12 +236,13 @@ TEST_F(Store, TheKnifeCommandTakesBackTheLastCardOnceARound) {
         0)
         << message_;
     const std::string before = dir_ + "/before.json", after = dir_ + "/after.json";
-    EXPECT_EQ(std::stoi(Dumped(after, "game.pile.count")), std::stoi(Dumped(before, "game.pile.count")) - 1);
-    EXPECT_EQ(Dumped(after, "player.runTotal"), "0");
-    EXPECT_EQ(Dumped(dir_ + "/again.json", "game.pile.count"), Dumped(after, "game.pile.count"));
-    EXPECT_EQ(Dumped(after, "player.item.1.name"), "Cowboy Hat");
-    EXPECT_EQ(Dumped(after, "player.item.1.x"), "629");
-    EXPECT_EQ(Dumped(after, "player.item.7.y"), "498");
+    EXPECT_EQ(std::stoi(DumpedValue(after, "game.pile.count")),
+              std::stoi(DumpedValue(before, "game.pile.count")) - 1);
+    EXPECT_EQ(DumpedValue(after, "player.runTotal"), "0");
+    EXPECT_EQ(DumpedValue(dir_ + "/again.json", "game.pile.count"), DumpedValue(after, "game.pile.count"));
+    EXPECT_EQ(DumpedValue(after, "player.item.1.name"), "Cowboy Hat");
+    EXPECT_EQ(DumpedValue(after, "player.item.1.x"), "629");
+    EXPECT_EQ(DumpedValue(after, "player.item.7.y"), "498");
 }
 
 } // namespace

@@ -1,0 +1,211 @@
+// The title screen and the options screen through the script harness as a player meets them: the first
+// launch's name prompt, a stray nameless profile, the depth buttons in a window, and the in-game menu's
+// way out. Pictures are kept in the build folder (title.png, options.png, ingame-menu.png).
+#include "GameFixture.h"
+#include "app/Globals.h"
+#include "app/TGame.h"
+#include "cards/PlayerProfile.h"
+#include "platform/FileAccess.h"
+#include "players/ProfileName.h"
+#include "screens/GameSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The title's buttons, centred one under the other.
+const std::string kPlay = "click 400 254", kOptions = "click 400 366", kExit = "click 400 534";
+
+std::string Kept(const std::string& name) {
+    return std::string(DUSTRUNNER_BUILD_DIR) + "/" + name;
+}
+
+class FrontEnd : public HarnessFixture {
+protected:
+    void SetUp() override {
+        HarnessFixture::SetUp();
+        UseWholeGame(DUSTRUNNER_DATA_DIR, 5);
+    }
+    // The title as the program's first screen; `prepare` runs first (the game's objects exist then).
+    void StartOnTitle(const std::string& profile, std::function<void()> prepare = nullptr) {
+        options_.firstScreen = [=] {
+            if (prepare) prepare();
+            return StartTitle(profile);
+        };
+    }
+    // The title in and settled, its buttons where the scripts click them.
+    static std::vector<std::string> OnTitle(std::vector<std::string> lines) {
+        std::vector<std::string> all = {
+            "until screen title 2000",           "until fade.active 0 2000",
+            "expect title.button.play.x 400",    "expect title.button.play.y 254",
+            "expect title.button.options.y 366", "expect title.button.exit.y 534"};
+        all.insert(all.end(), lines.begin(), lines.end());
+        return all;
+    }
+};
+
+TEST_F(FrontEnd, TheFirstLaunchAsksForANameBeforeTheMenuCanBeUsed) {
+    StartOnTitle("");
+    ASSERT_EQ(Run(OnTitle({
+                  "expect title.prompt 1",
+                  "expect title.manager 0",
+                  "expect dialog.0.kind textinput",
+                  "expect dialog.0.caption Whats your name, pardner",
+                  // The prompt has no way out but a name: no "Cancel", and the menu under it is dead.
+                  "expect dialog.0.button.count 1",
+                  kExit,
+                  "frames 40",
+                  "expect screen title",
+                  "expect fade.active 0",
+                  "expect title.prompt 1",
+                  "text tex",
+                  "frames 10",
+                  "key Enter",
+                  "until title.prompt 0 3000",
+                  "expect title.welcome Howdy Tex",
+                  "expect settings.ProfileName Tex",
+                  "frames 30",
+                  "shot " + Kept("title.png"),
+                  kPlay,
+                  "until screen levelselect 3000",
+                  "expect player.Level 1",
+              })),
+              0)
+        << message_;
+}
+
+TEST_F(FrontEnd, AProfileWithoutANameIsDeletedAndTheManagerOpens) {
+    std::string stray, bob;
+    StartOnTitle("", [&] {
+        CreatePlayerProfile("Bob");
+        bob = ProfileFilePath("Bob");
+        // A file named ".dat" and no name remembered.
+        stray = Game->ProfilePath + ".dat";
+        ASSERT_TRUE(platform::WriteWholeFile(stray, std::string(16, '\0')));
+        Game->ProfileName.clear();
+        Game->IniUpdate(1);
+    });
+    ASSERT_EQ(Run(OnTitle({
+                  "expect title.manager 1",
+                  "expect title.prompt 0",
+                  "expect dialog.0.caption Choose Dustrunner",
+                  "shot manager.png",
+                  // Leaving the manager without a choice takes the first player listed.
+                  "key Escape",
+                  "until title.manager 0 3000",
+                  "expect title.welcome Howdy Bob",
+                  "expect settings.ProfileName Bob",
+                  "expect screen title",
+              })),
+              0)
+        << message_;
+    EXPECT_FALSE(std::filesystem::exists(stray));
+    EXPECT_TRUE(std::filesystem::exists(bob));
+}
+
+TEST_F(FrontEnd, TheDepthButtonsAreInertInAWindow) {
+    StartOnTitle("Ada", [] { Game->FullScreen = 0; });
+    ASSERT_EQ(Run(OnTitle({
+                  kOptions,
+                  "until screen options 3000",
+                  "until fade.active 0 2000",
+                  "expect options.fullscreen 0",
+                  "expect options.depth 32",
+                  "expect options.button.32.disabled 1",
+                  "expect options.button.32.clickable 0",
+                  "expect options.button.16.disabled 1",
+                  "expect options.button.16.clickable 0",
+                  "shot " + Kept("options.png"),
+                  "dump options.json",
+              })),
+              0)
+        << message_;
+    // Clicks on both depth buttons change nothing and make no sound; the hints switch beside them works.
+    const auto click = [&](const std::string& button) {
+        const std::string file = dir_ + "/options.json";
+        return "click " + DumpedValue(file, "options.button." + button + ".x") + " " +
+               DumpedValue(file, "options.button." + button + ".y");
+    };
+    const std::string file = dir_ + "/options.json";
+    const int left = std::stoi(DumpedValue(file, "options.slider.sound.left"));
+    const int right = std::stoi(DumpedValue(file, "options.slider.sound.right"));
+    const std::string sliderMiddle =
+        std::to_string((left + right) / 2) + " " + DumpedValue(file, "options.slider.sound.y");
+    ASSERT_EQ(Run(OnTitle({
+                  kOptions,
+                  "until screen options 3000",
+                  "until fade.active 0 2000",
+                  "sounds before.txt",
+                  click("32"),
+                  "frames 10",
+                  click("16"),
+                  "frames 10",
+                  "sounds depth.txt",
+                  "expect options.depth 32",
+                  "expect options.fullscreen 0",
+                  "expect options.hints 1",
+                  click("showhints"),
+                  "frames 10",
+                  "expect options.hints 0",
+                  // The effects slider held at its middle: heard at once with a click, written on leaving.
+                  "sounds none.txt",
+                  "down " + sliderMiddle,
+                  "frames 5",
+                  "up " + sliderMiddle,
+                  "frames 2",
+                  "expect options.sound 50",
+                  "sounds slider.txt",
+                  // "ok" goes back to the title, which reads the player's record from the profile again.
+                  click("ok"),
+                  "until screen title 3000",
+                  "until fade.active 0 2000",
+                  "expect save.showHints 0",
+                  "expect settings.FullScreen 0",
+                  "expect settings.SoundVolume 50",
+              })),
+              0)
+        << message_;
+    EXPECT_EQ(ReadText(dir_ + "/depth.txt"), "");
+    EXPECT_NE(ReadText(dir_ + "/slider.txt").find("buttonclick"), std::string::npos)
+        << ReadText(dir_ + "/slider.txt");
+}
+
+TEST_F(FrontEnd, TheInGameMenuOpensOverTheRoundAndQuitLeadsToTheTitle) {
+    options_.firstScreen = [] { return StartRound("Cody", 1, 2); };
+    ASSERT_EQ(Run({
+                  "until screen game 2000",
+                  "wait 1500",
+                  "expect menu.active 0",
+                  "key Escape",
+                  "until menu.active 1 1000",
+                  "wait 400",
+                  "expect menu.button.resume.x 400",
+                  "shot " + Kept("ingame-menu.png"),
+                  "dump menu.json",
+              }),
+              0)
+        << message_;
+    const std::string file = dir_ + "/menu.json";
+    const std::string quit =
+        "click " + DumpedValue(file, "menu.button.quit.x") + " " + DumpedValue(file, "menu.button.quit.y");
+    ASSERT_EQ(Run({
+                  "until screen game 2000",
+                  "wait 1500",
+                  "key Escape",
+                  "until menu.active 1 1000",
+                  "wait 400",
+                  quit,
+                  "until screen title 3000",
+                  "expect menu.active 0",
+                  "until fade.active 0 2000",
+                  "expect title.welcome Howdy Cody",
+              }),
+              0)
+        << message_;
+}
+
+} // namespace

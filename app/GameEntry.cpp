@@ -21,6 +21,7 @@
 #include "platform/PathResolver.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "platform/SdlDisplay.h"
 #include "ui/GameFonts.h"
 #include "ui/TMousePointer.h"
 #include "ui/UiState.h"
@@ -67,6 +68,15 @@ void AddCoreState(StateDump::Entries& e) {
                    platform::HasServices() ? platform::Services().display().RendererName() : std::string());
     e.emplace_back("startupStage", DumpValue(StartupStage));
     e.emplace_back("notice", CurrentNotice());
+    if (platform::HasServices()) {
+        // The pictures the display holds: what screens loaded and have not let go.
+        auto& sdl = platform::Services().sdlDisplay();
+        e.emplace_back("display.textures", std::to_string(sdl.LiveTextures()));
+        e.emplace_back("display.textureKB", std::to_string(sdl.TextureBytes() / 1024));
+        const platform::Letterbox box = sdl.ShownAt();
+        e.emplace_back("display.shownAt", std::to_string(box.x) + "," + std::to_string(box.y) + "," +
+                                              std::to_string(box.w) + "," + std::to_string(box.h));
+    }
     if (platform::HasServices())
         e.emplace_back("memory.resident",
                        std::to_string(platform::Services().system().ProcessMemory() / 1024)); // kilobytes

@@ -1,13 +1,16 @@
 #include "app/ScriptRunner.h"
 
 #include "app/GameEntry.h"
+#include "app/Globals.h"
 #include "app/StateDump.h"
+#include "app/TGame.h"
 #include "audio/AudioState.h"
 #include "platform/ImageCodec.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/SdlDisplay.h"
+#include "platform/SdlInput.h"
 #include "platform/TestClock.h"
 #include "platform/Utf8.h"
 
@@ -307,6 +310,33 @@ bool ScriptRunner::Execute(const Command& c) {
         std::string error;
         if (!platform::Services().display().ReadPixels(frame)) Fail(c, "cannot read the frame");
         if (!platform::SavePng(Path(arg(1)), frame, &error)) Fail(c, "cannot save " + arg(1) + ": " + error);
+        return true;
+    }
+    if (cmd == "window") {
+        // A full-screen game goes back to a window first, as the player would before dragging its border.
+        if (Game && Game->FullScreen == 1) Game->ToggleFullScreen();
+        platform::Services().sdlDisplay().ResizeWindow(needInt(1), needInt(2));
+        return true;
+    }
+    if (cmd == "windowmove" || cmd == "windowdown" || cmd == "windowup" || cmd == "windowclick") {
+        // A point of the window, mapped to the logical screen through the letterbox as a real pointer is.
+        const int x = needInt(1), y = needInt(2);
+        platform::SdlInput::PushWindowMouse(x, y, 0, false);
+        if (cmd != "windowmove") platform::SdlInput::PushWindowMouse(x, y, 1, cmd != "windowup");
+        if (cmd == "windowclick") {
+            Command up = c;
+            up.words[0] = "windowup";
+            pending_.push_back(up);
+            waitFrames_ = 1;
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "windowshot") {
+        platform::Pixmap window;
+        std::string error;
+        if (!platform::Services().sdlDisplay().ReadWindow(window)) Fail(c, "cannot read the window");
+        if (!platform::SavePng(Path(arg(1)), window, &error)) Fail(c, "cannot save " + arg(1) + ": " + error);
         return true;
     }
     if (cmd == "dump") {

@@ -172,6 +172,7 @@ void TGameScreen::Kill() {
     IntroAnim.reset();
     OutroAnim.reset();
     Go.reset();
+    perfectImg.reset();
     Finish.reset();
     SoundLevelStart.reset();
     ChannelStatus.reset();

@@ -1,7 +1,9 @@
 #include "platform/SdlDisplay.h"
 
 #include "platform/FontFace.h"
+#include "platform/QuadRaster.h"
 #include "platform/Utf8.h"
+#include "platform/WindowSystem.h"
 
 #include <SDL.h>
 
@@ -11,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <vector>
 
 #ifndef DUSTRUNNER_DEFAULT_FONT
@@ -24,6 +28,8 @@ namespace platform {
 // textures along) is not destroyed twice.
 struct SdlDisplay::TextureLink {
     SdlDisplay* display = nullptr;
+    std::map<std::uint64_t, std::pair<int, int>> live; // the pictures alive by serial, with their size
+    long long bytes = 0;
 };
 
 namespace {
@@ -32,7 +38,23 @@ class SdlTexture : public Texture {
 public:
     SdlTexture(SDL_Texture* t, int w, int h, std::uint64_t serial, bool opaque,
                std::shared_ptr<SdlDisplay::TextureLink> link)
-        : tex(t), w(w), h(h), serial(serial), opaque(opaque), link(std::move(link)) {}
+        : tex(t), w(w), h(h), serial(serial), opaque(opaque), link(std::move(link)) {
+        Count(1);
+    }
+    SdlTexture(std::vector<std::uint32_t> argb, int w, int h, std::uint64_t serial, bool opaque,
+               std::shared_ptr<SdlDisplay::TextureLink> link)
+        : tex(nullptr), w(w), h(h), serial(serial), opaque(opaque), link(std::move(link)),
+          pixels(std::move(argb)) {
+        Count(1);
+    }
+    void Count(int sign) {
+        const long long size = 4LL * w * h;
+        if (sign > 0)
+            link->live[serial] = {w, h};
+        else
+            link->live.erase(serial);
+        link->bytes += sign * size;
+    }
     ~SdlTexture() override;
     int Width() const override { return w; }
     int Height() const override { return h; }
@@ -41,6 +63,8 @@ public:
     std::uint64_t serial; // never reused, unlike the texture's address
     bool opaque;          // every pixel has full alpha
     std::shared_ptr<SdlDisplay::TextureLink> link;
+    std::vector<std::uint32_t> pixels; // ARGB, for the software renderer's own drawing (no SDL texture then)
+    const void* Key() const { return tex ? static_cast<const void*>(tex) : pixels.data(); }
 };
 
 SDL_BlendMode ToSdl(Blend b) {
@@ -71,6 +95,7 @@ struct SdlDisplay::DefaultFont {
     SDL_Texture* atlas = nullptr;
     std::uint64_t serial = 0;
     int atlasW = 1, atlasH = 1;
+    std::vector<std::uint32_t> pixels; // the atlas in ARGB, for the software renderer's own drawing
     int ascender = 0, lineHeight = 12;
     ~DefaultFont() {
         if (atlas) SDL_DestroyTexture(atlas);
@@ -85,6 +110,8 @@ struct SdlDisplay::Batch {
     Blend blend = Blend::Alpha;
     SDL_Color color{};
     SDL_Texture* texture = nullptr;
+    const std::uint32_t* pixels = nullptr; // a picture the display draws itself (software renderer)
+    int texW = 0, texH = 0;
     std::uint64_t serial = 0; // the texture's; what frames are compared by
     bool clipOn = false;
     SDL_Rect clip{};
@@ -137,11 +164,11 @@ struct SdlDisplay::Frame {
 };
 
 SdlTexture::~SdlTexture() {
-    if (!tex) return;
+    Count(-1);
     // A display that is gone destroyed its textures with its renderer.
     if (!link || !link->display) return;
-    link->display->ForgetTexture(tex);
-    SDL_DestroyTexture(tex);
+    link->display->ForgetTexture(Key());
+    if (tex) SDL_DestroyTexture(tex);
 }
 
 bool IsSoftwareRasteriser(const std::string& glRenderer) {
@@ -154,7 +181,8 @@ bool IsSoftwareRasteriser(const std::string& glRenderer) {
 }
 
 RendererChoice ChooseRenderer(const std::string& override, bool deviceFound, const std::string& glRenderer) {
-    if (override == "software") return {true, "asked for by DUSTRUNNER_RENDERER"};
+    if (override == "software" || override == "sdl-software")
+        return {true, "asked for by DUSTRUNNER_RENDERER"};
     if (override == "opengl") return {false, "asked for by DUSTRUNNER_RENDERER"};
     if (!deviceFound) return {true, "no graphics device found"};
     if (IsSoftwareRasteriser(glRenderer)) return {true, "OpenGL is a software rasteriser: " + glRenderer};
@@ -202,6 +230,7 @@ SdlDisplay::~SdlDisplay() {
     font_.reset();
     if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -316,7 +345,16 @@ bool SdlDisplay::CreateRenderer() {
     if (!renderer_) {
         // Present the software frame straight into the window, not through an OpenGL texture.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        const char* env = std::getenv("DUSTRUNNER_RENDERER");
+        if (env && std::string(env) == "sdl-software") {
+            // SDL's software renderer drawing every picture itself, into a target texture (for comparisons).
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        } else {
+            // The window system's own layout (red, green, blue in the low three bytes, the top one unused),
+            // so that showing the frame is a plain copy.
+            surface_ = SDL_CreateRGBSurfaceWithFormat(0, logicalW_, logicalH_, 32, SDL_PIXELFORMAT_RGB888);
+            if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        }
     }
     if (!renderer_) return false;
     SDL_RendererInfo info;
@@ -328,10 +366,12 @@ bool SdlDisplay::CreateRenderer() {
     else if (rendererName_.empty())
         rendererName_ = known ? info.name : "unknown";
     rendererReason_ = choice.reason;
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalW_,
-                                logicalH_);
-    if (!target_) return false;
-    SDL_SetRenderTarget(renderer_, target_);
+    if (!surface_) {
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalW_,
+                                    logicalH_);
+        if (!target_) return false;
+        SDL_SetRenderTarget(renderer_, target_);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     lastValid_ = false;
@@ -345,6 +385,7 @@ bool SdlDisplay::OpenFullScreen(int width, int height, int, int hertz) {
     SDL_ShowWindow(window_);
     open_ = true;
     fullScreen_ = true;
+    fullScreenResized_ = false;
     windowStale_ = true;
     hertz_ = hertz > 0 ? hertz : 60;
     return true;
@@ -444,33 +485,57 @@ void SdlDisplay::ShowCursor(bool show) {
     SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
-void SdlDisplay::FitDestination(int& dx, int& dy, int& dw, int& dh) const {
-    int ow = logicalW_, oh = logicalH_;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    double s = std::min(static_cast<double>(ow) / logicalW_, static_cast<double>(oh) / logicalH_);
-    dw = static_cast<int>(logicalW_ * s);
-    dh = static_cast<int>(logicalH_ * s);
-    dx = (ow - dw) / 2;
-    dy = (oh - dh) / 2;
+void SdlDisplay::MeasureOutput() {
+    int pointW = logicalW_, pointH = logicalH_, drawW = logicalW_, drawH = logicalH_;
+    if (window_) {
+        SDL_GetWindowSize(window_, &pointW, &pointH);
+        // What the window system really gave the window is not always what was asked for: full screen
+        // without a window manager leaves the window at its old size while SDL records the desktop's.
+        int realW = 0, realH = 0;
+        const bool real = RealWindowSize(window_, realW, realH);
+        if (real && fullScreen_ && (realW != pointW || realH != pointH) && !fullScreenResized_) {
+            // Nobody made the window cover the screen: make it so ourselves, once.
+            fullScreenResized_ = true;
+            CoverDisplay(window_);
+        }
+        if (surface_) {
+            // The window's own pixels.
+            if (real) {
+                pointW = realW;
+                pointH = realH;
+            }
+            drawW = pointW;
+            drawH = pointH;
+        } else if (renderer_) {
+            SDL_GetRendererOutputSize(renderer_, &drawW, &drawH);
+        }
+    }
+    const Letterbox box = Letterbox::Fit(drawW, drawH, logicalW_, logicalH_);
+    if (box != box_ || drawW != drawW_ || drawH != drawH_) windowStale_ = true;
+    box_ = box;
+    drawW_ = drawW;
+    drawH_ = drawH;
+    pixelsPerPointX_ = pointW > 0 ? static_cast<double>(drawW) / pointW : 1.0;
+    pixelsPerPointY_ = pointH > 0 ? static_cast<double>(drawH) / pointH : 1.0;
 }
 
 void SdlDisplay::WindowToLogical(int wx, int wy, int& lx, int& ly) const {
-    int ww = logicalW_, wh = logicalH_;
-    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
-    double s = std::min(static_cast<double>(ww) / logicalW_, static_cast<double>(wh) / logicalH_);
-    if (s <= 0) s = 1;
-    double ox = (ww - logicalW_ * s) / 2, oy = (wh - logicalH_ * s) / 2;
-    lx = static_cast<int>(std::floor((wx - ox) / s));
-    ly = static_cast<int>(std::floor((wy - oy) / s));
+    if (box_.w > 0) {
+        box_.ToLogical(wx, wy, pixelsPerPointX_, pixelsPerPointY_, logicalW_, logicalH_, lx, ly);
+        return;
+    }
+    // Nothing shown yet: the window as SDL records it.
+    int w = logicalW_, h = logicalH_;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    Letterbox::Fit(w, h, logicalW_, logicalH_).ToLogical(wx, wy, 1, 1, logicalW_, logicalH_, lx, ly);
 }
 
 void SdlDisplay::MoveCursor(int x, int y) {
     if (!window_) return;
-    int ww = logicalW_, wh = logicalH_;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    double s = std::min(static_cast<double>(ww) / logicalW_, static_cast<double>(wh) / logicalH_);
-    double ox = (ww - logicalW_ * s) / 2, oy = (wh - logicalH_ * s) / 2;
-    SDL_WarpMouseInWindow(window_, static_cast<int>(ox + x * s), static_cast<int>(oy + y * s));
+    if (box_.w <= 0) MeasureOutput();
+    int wx = 0, wy = 0;
+    box_.ToWindow(x, y, pixelsPerPointX_, pixelsPerPointY_, logicalW_, logicalH_, wx, wy);
+    SDL_WarpMouseInWindow(window_, wx, wy);
 }
 
 void SdlDisplay::SetVSync(bool on) {
@@ -487,6 +552,8 @@ bool SdlDisplay::RendererVSync(bool on) {
 }
 
 void SdlDisplay::Present(int flipSync) {
+    // The window's size is measured every frame: a change shows the picture again, fitted anew.
+    MeasureOutput();
     // The same drawing over a picture it paints whole gives the same picture: the target keeps it.
     const bool unchanged = lastValid_ && flushed_ == 0 && frame_->covers && frame_->SameAs(*last_);
     if (unchanged)
@@ -498,17 +565,28 @@ void SdlDisplay::Present(int flipSync) {
     const bool waitForBlank = show && flipSync == 1 && vsyncWanted_ && RendererVSync(true);
     if (!waitForBlank) RendererVSync(false);
     vsyncInEffect_ = waitForBlank;
+    if (renderer_ && surface_ && show && window_) {
+        SDL_RenderFlush(renderer_);
+        if (SDL_Surface* ws = SDL_GetWindowSurface(window_)) {
+            // The bars only need clearing when there are any.
+            if (box_.x != 0 || box_.y != 0 || box_.w != ws->w || box_.h != ws->h)
+                SDL_FillRect(ws, nullptr, 0);
+            SDL_Rect dst{box_.x, box_.y, box_.w, box_.h};
+            SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+            if (box_.w == logicalW_ && box_.h == logicalH_)
+                SDL_BlitSurface(surface_, nullptr, ws, &dst);
+            else
+                SDL_BlitScaled(surface_, nullptr, ws, &dst);
+            SDL_UpdateWindowSurface(window_);
+            windowStale_ = false;
+        }
+    }
     if (renderer_ && target_ && show) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        int dx, dy, dw, dh;
-        FitDestination(dx, dy, dw, dh);
-        int ow = dw, oh = dh;
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        // The letterbox bars only need clearing when there are any.
-        if (dx != 0 || dy != 0 || dw != ow || dh != oh) SDL_RenderClear(renderer_);
-        SDL_Rect dst{dx, dy, dw, dh};
+        if (box_.x != 0 || box_.y != 0 || box_.w != drawW_ || box_.h != drawH_) SDL_RenderClear(renderer_);
+        SDL_Rect dst{box_.x, box_.y, box_.w, box_.h};
         SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, target_, nullptr, &dst);
         SDL_RenderPresent(renderer_);
@@ -535,6 +613,53 @@ void SdlDisplay::Present(int flipSync) {
     }
     lastPresent_ = now;
     if (presentHook_) presentHook_();
+}
+
+long SdlDisplay::LiveTextures() const {
+    return static_cast<long>(link_->live.size());
+}
+
+std::string SdlDisplay::LiveTexturesSince(std::uint64_t serial) const {
+    std::string sizes;
+    for (auto it = link_->live.lower_bound(serial); it != link_->live.end(); ++it)
+        sizes += (sizes.empty() ? "" : " ") + std::to_string(it->second.first) + "x" +
+                 std::to_string(it->second.second);
+    return sizes;
+}
+
+long long SdlDisplay::TextureBytes() const {
+    return link_->bytes;
+}
+
+void SdlDisplay::ResizeWindow(int width, int height) {
+    if (!window_ || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(window_, width, height);
+    windowStale_ = true;
+}
+
+bool SdlDisplay::ReadWindow(Pixmap& out) {
+    if (!window_ || !renderer_) return false;
+    MeasureOutput();
+    if (surface_) {
+        SDL_Surface* ws = SDL_GetWindowSurface(window_);
+        if (!ws) return false;
+        const int w = std::min(ws->w, drawW_), h = std::min(ws->h, drawH_);
+        out = Pixmap(w, h);
+        if (SDL_ConvertPixels(w, h, ws->format->format, ws->pixels, ws->pitch, SDL_PIXELFORMAT_ABGR8888,
+                              out.rgba.data(), w * 4) != 0)
+            return false;
+    } else {
+        Flush();
+        out = Pixmap(drawW_, drawH_);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        const int rc =
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, out.rgba.data(), drawW_ * 4);
+        SDL_SetRenderTarget(renderer_, target_);
+        if (rc != 0) return false;
+    }
+    for (std::size_t i = 3; i < out.rgba.size(); i += 4)
+        out.rgba[i] = 255;
+    return true;
 }
 
 void SdlDisplay::SetBatching(bool on) {
@@ -734,6 +859,12 @@ void SdlDisplay::Execute(const Batch& b) {
             SDL_RenderClear(renderer_);
         break;
     case Batch::Triangles:
+        if (b.pixels) {
+            // The software renderer's pictures are drawn by the display itself.
+            RasterQuads(b);
+            drawCalls_++;
+            return;
+        }
         if (b.texture) {
             // The colour and alpha travel with each corner.
             SDL_SetTextureBlendMode(b.texture, mode);
@@ -763,11 +894,53 @@ void SdlDisplay::Execute(const Batch& b) {
     drawCalls_++;
 }
 
-void SdlDisplay::ForgetTexture(SDL_Texture* texture) {
+void SdlDisplay::RasterQuads(const Batch& b) {
+    // What the renderer was given before is drawn first.
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    QuadRaster::Target target;
+    target.pixels = static_cast<std::uint32_t*>(surface_->pixels);
+    target.width = surface_->w;
+    target.height = surface_->h;
+    target.pitch = surface_->pitch / 4;
+    target.clipRight = surface_->w;
+    target.clipBottom = surface_->h;
+    if (b.clipOn) {
+        target.clipLeft = std::clamp(b.clip.x, 0, surface_->w);
+        target.clipTop = std::clamp(b.clip.y, 0, surface_->h);
+        target.clipRight = std::clamp(b.clip.x + b.clip.w, target.clipLeft, surface_->w);
+        target.clipBottom = std::clamp(b.clip.y + b.clip.h, target.clipTop, surface_->h);
+    }
+    const QuadRaster::Source source{b.pixels, b.texW, b.texH};
+    const QuadRaster::Mode mode = b.blend == Blend::Solid   ? QuadRaster::Mode::Solid
+                                  : b.blend == Blend::Light ? QuadRaster::Mode::Light
+                                                            : QuadRaster::Mode::Alpha;
+    const SDL_Vertex* v = frame_->vertices.data() + b.first;
+    for (int i = 0; i + 3 < b.count; i += 4, v += 4) {
+        QuadRaster::Quad q;
+        for (int c = 0; c < 4; c++) {
+            q.x[c] = v[c].position.x;
+            q.y[c] = v[c].position.y;
+        }
+        q.u0 = v[0].tex_coord.x * b.texW;
+        q.v0 = v[0].tex_coord.y * b.texH;
+        q.u1 = v[2].tex_coord.x * b.texW;
+        q.v1 = v[2].tex_coord.y * b.texH;
+        q.r = v[0].color.r;
+        q.g = v[0].color.g;
+        q.b = v[0].color.b;
+        q.a = v[0].color.a;
+        QuadRaster::Draw(target, source, mode, q);
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+}
+
+void SdlDisplay::ForgetTexture(const void* key) {
     // Drawing recorded with a texture about to go is done first.
     const Frame& f = *frame_;
     for (std::size_t i = flushed_; i < f.batches.size(); i++)
-        if (f.batches[i].texture == texture) {
+        if ((f.batches[i].texture && f.batches[i].texture == key) ||
+            (f.batches[i].pixels && static_cast<const void*>(f.batches[i].pixels) == key)) {
             Flush();
             break;
         }
@@ -777,6 +950,19 @@ void SdlDisplay::ForgetTexture(SDL_Texture* texture) {
 std::shared_ptr<Texture> SdlDisplay::CreateTexture(const Pixmap& pixels, int flags) {
     if (!renderer_ && !EnsureWindow(logicalW_, logicalH_)) return nullptr;
     if (pixels.Empty()) return nullptr;
+    if (surface_) {
+        // The software renderer's pictures are drawn by the display itself: ARGB, held once.
+        std::vector<std::uint32_t> argb(static_cast<std::size_t>(pixels.width) * pixels.height);
+        bool opaque = true;
+        for (std::size_t i = 0; i < argb.size(); i++) {
+            const std::uint8_t* p = pixels.rgba.data() + i * 4;
+            argb[i] =
+                (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+            opaque = opaque && p[3] == 255;
+        }
+        return std::make_shared<SdlTexture>(std::move(argb), pixels.width, pixels.height, nextSerial_++,
+                                            opaque, link_);
+    }
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
                                        pixels.width, pixels.height);
     if (!t) return nullptr;
@@ -788,8 +974,9 @@ std::shared_ptr<Texture> SdlDisplay::CreateTexture(const Pixmap& pixels, int fla
     return std::make_shared<SdlTexture>(t, pixels.width, pixels.height, nextSerial_++, opaque, link_);
 }
 
-void SdlDisplay::AddQuad(SDL_Texture* texture, std::uint64_t serial, bool opaque, int texW, int texH, int sx,
-                         int sy, int sw, int sh, float x, float y, float hx, float hy, SDL_Color color) {
+void SdlDisplay::AddQuad(SDL_Texture* texture, const std::uint32_t* pixels, std::uint64_t serial, bool opaque,
+                         int texW, int texH, int sx, int sy, int sw, int sh, float x, float y, float hx,
+                         float hy, SDL_Color color) {
     // A point (u, v) of the picture lands at (x, y) + turn((u - hx) * scaleX, (v - hy) * scaleY): the
     // handle lands on (x, y), a negative scale mirrors about it and the turn is clockwise about it.
     float c = 1, s = 0;
@@ -815,6 +1002,9 @@ void SdlDisplay::AddQuad(SDL_Texture* texture, std::uint64_t serial, bool opaque
                   (blend_ == Blend::Solid || (blend_ == Blend::Alpha && opaque && color.a == 255)) &&
                   CoversScreen(left, top, right, bottom));
     Batch& b = Open(Batch::Triangles, texture, serial, SDL_Color{});
+    b.pixels = pixels;
+    b.texW = texW;
+    b.texH = texH;
     Frame& f = *frame_;
     for (int i : {0, 1, 2, 0, 2, 3})
         f.indices.push_back(b.count + i);
@@ -827,7 +1017,8 @@ void SdlDisplay::DrawTexture(const Texture& tex, int sx, int sy, int sw, int sh,
                              float hy) {
     if (!renderer_ || sw <= 0 || sh <= 0) return;
     auto& t = static_cast<const SdlTexture&>(tex);
-    AddQuad(t.tex, t.serial, t.opaque, t.w, t.h, sx, sy, sw, sh, x, y, hx, hy, DrawColor());
+    AddQuad(t.tex, t.tex ? nullptr : t.pixels.data(), t.serial, t.opaque, t.w, t.h, sx, sy, sw, sh, x, y, hx,
+            hy, DrawColor());
 }
 
 bool SdlDisplay::LoadDefaultFont() {
@@ -874,10 +1065,16 @@ bool SdlDisplay::LoadDefaultFont() {
                 p[3] = g.alpha[static_cast<size_t>(y) * g.width + x];
             }
     }
-    f->atlas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, atlas.width,
-                                 atlas.height);
-    if (!f->atlas) return false;
-    SDL_UpdateTexture(f->atlas, nullptr, atlas.rgba.data(), atlas.width * 4);
+    if (surface_) {
+        f->pixels.resize(static_cast<std::size_t>(atlas.width) * atlas.height);
+        for (std::size_t i = 0; i < f->pixels.size(); i++)
+            f->pixels[i] = (std::uint32_t{atlas.rgba[i * 4 + 3]} << 24) | 0xFFFFFFu;
+    } else {
+        f->atlas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                     atlas.width, atlas.height);
+        if (!f->atlas) return false;
+        SDL_UpdateTexture(f->atlas, nullptr, atlas.rgba.data(), atlas.width * 4);
+    }
     f->serial = nextSerial_++;
     f->atlasW = atlas.width;
     f->atlasH = atlas.height;
@@ -903,9 +1100,9 @@ void SdlDisplay::DrawDefaultText(const std::string& utf8, float x, float y) {
             // Scaled about the glyph's own corner, as a stretched copy of it.
             scaleX_ = sx;
             scaleY_ = sy;
-            AddQuad(font_->atlas, font_->serial, false, font_->atlasW, font_->atlasH, g.src.x, g.src.y,
-                    g.src.w, g.src.h, pen + g.bearingX * sx, y + (font_->ascender - g.bearingY) * sy, 0, 0,
-                    col);
+            AddQuad(font_->atlas, font_->atlas ? nullptr : font_->pixels.data(), font_->serial, false,
+                    font_->atlasW, font_->atlasH, g.src.x, g.src.y, g.src.w, g.src.h, pen + g.bearingX * sx,
+                    y + (font_->ascender - g.bearingY) * sy, 0, 0, col);
             scaleX_ = scaleY_ = 1;
         }
         pen += g.advance * sx;
@@ -930,7 +1127,7 @@ int SdlDisplay::DefaultTextHeight() {
 }
 
 bool SdlDisplay::ReadPixels(Pixmap& out) {
-    if (!renderer_ || !target_) return false;
+    if (!renderer_ || (!target_ && !surface_)) return false;
     Flush();
     out = Pixmap(logicalW_, logicalH_);
     SDL_Rect all{0, 0, logicalW_, logicalH_};

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/Letterbox.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_Color;
 union SDL_Event;
 
@@ -32,9 +34,11 @@ RendererChoice ChooseRenderer(const std::string& override, bool deviceFound, con
 // Whether an OpenGL renderer string names a software rasteriser (llvmpipe, softpipe, swrast).
 bool IsSoftwareRasteriser(const std::string& glRenderer);
 
-// The display on SDL2's 2D renderer. Every frame is drawn into an 800x600 target texture, which is then
-// scaled with letterboxing into the window (or the full-screen desktop) when it is presented, so the
-// logical frame can be read back exactly and the window may have any size.
+// The display on SDL2's 2D renderer. Every frame is drawn into an 800x600 picture (a target texture with
+// OpenGL, a surface in memory with the software renderer), which is then letterboxed into the window's
+// drawable area, measured every frame, when it is presented: the logical frame can be read back exactly
+// and the window may have any size. On the software renderer, pictures are drawn into that surface by the
+// display's own quad rasteriser (QuadRaster), and only rectangles, lines, ovals and points go through SDL.
 //
 // Drawing calls are recorded for the frame and handed to the renderer in batches: consecutive pictures of
 // the same texture and blend (and consecutive rectangles, lines or points of one colour and blend) go as
@@ -118,8 +122,22 @@ public:
 
     // Called after every presented frame (the script harness advances its clock here).
     void SetPresentHook(std::function<void()> hook) { presentHook_ = std::move(hook); }
-    // Converts window coordinates into logical-screen coordinates (letterbox aware).
+    // Converts window coordinates into logical-screen coordinates, through the letterbox the last frame
+    // was shown in (points on the bars fall outside the logical screen).
     void WindowToLogical(int wx, int wy, int& lx, int& ly) const;
+    // Where the logical screen is shown in the window's drawable area, as measured for the last frame.
+    Letterbox ShownAt() const { return box_; }
+    // Resizes the window (as the user dragging its border would).
+    void ResizeWindow(int width, int height);
+    // Reads what the window shows now, bars included (the size of its drawable area).
+    bool ReadWindow(Pixmap& out);
+    // Pictures this display holds now, and their pixels' size in bytes.
+    long LiveTextures() const;
+    // The sizes of the pictures alive that were made from the given serial on (NextSerial() taken
+    // earlier), as "WxH WxH ..."; "" when there are none.
+    std::string LiveTexturesSince(std::uint64_t serial) const;
+    std::uint64_t NextSerial() const { return nextSerial_; }
+    long long TextureBytes() const;
 
     SDL_Renderer* Sdl() const { return renderer_; }
 
@@ -135,8 +153,8 @@ public:
     long FramesReused() const { return framesReused_; }
 
     struct TextureLink;
-    // Called by a texture of this display just before it goes.
-    void ForgetTexture(SDL_Texture* texture);
+    // Called by a texture of this display just before it goes (key: its SDL texture or its pixels).
+    void ForgetTexture(const void* key);
 
 private:
     struct Batch;
@@ -144,15 +162,18 @@ private:
     bool EnsureWindow(int width, int height);
     // Switches the renderer's vertical-blank wait when it can; returns whether it waits now.
     bool RendererVSync(bool on);
-    void FitDestination(int& dx, int& dy, int& dw, int& dh) const;
+    // Measures the window's drawable area and fits the letterbox into it.
+    void MeasureOutput();
     bool LoadDefaultFont();
     bool CreateRenderer();
     // Recording.
     Batch& Open(int kind, SDL_Texture* texture, std::uint64_t serial, SDL_Color color);
     void NoteFirstDraw(bool coversScreen);
     bool CoversScreen(float left, float top, float right, float bottom) const;
-    void AddQuad(SDL_Texture* texture, std::uint64_t serial, bool opaque, int texW, int texH, int sx, int sy,
-                 int sw, int sh, float x, float y, float hx, float hy, SDL_Color color);
+    void AddQuad(SDL_Texture* texture, const std::uint32_t* pixels, std::uint64_t serial, bool opaque,
+                 int texW, int texH, int sx, int sy, int sw, int sh, float x, float y, float hx, float hy,
+                 SDL_Color color);
+    void RasterQuads(const Batch& b);
     SDL_Color DrawColor() const;
     // Hands the recorded batches not yet drawn to the renderer.
     void Flush();
@@ -166,9 +187,16 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
+    // The software renderer draws into this picture of the logical screen; pictures are drawn into it by
+    // the display's own quad rasteriser, and it is copied into the window's surface when presented.
+    SDL_Surface* surface_ = nullptr;
     bool open_ = false;
     bool fullScreen_ = false;
     bool vsyncInEffect_ = false;
+    Letterbox box_;             // where the last frame was shown
+    int drawW_ = 0, drawH_ = 0; // the drawable area then
+    double pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;
+    bool fullScreenResized_ = false; // the window was made to cover the screen by us
     bool vsyncWanted_ = false;
     bool rendererVSync_ = false; // the renderer waits for the vertical blank now
     int hertz_ = 60;

@@ -107,6 +107,25 @@ int SdlInput::KeyCodeFromSdl(int k) {
     }
 }
 
+void SdlInput::PushWindowMouse(int wx, int wy, int button, bool down) {
+    SDL_Event e{};
+    if (button == 0) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = wx;
+        e.motion.y = wy;
+    } else {
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = static_cast<Uint8>(button == 2   ? SDL_BUTTON_RIGHT
+                                             : button == 3 ? SDL_BUTTON_MIDDLE
+                                                           : SDL_BUTTON_LEFT);
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = wx;
+        e.button.y = wy;
+    }
+    SDL_PushEvent(&e);
+}
+
 bool SdlInput::PollSystem(Event& out) {
     SDL_Event e;
     while (pending_.empty() && SDL_WasInit(SDL_INIT_VIDEO) && SDL_PollEvent(&e)) {

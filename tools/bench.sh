@@ -16,6 +16,11 @@ for extra in "$ROOT"/build/bin/*-bench; do
   [[ "$extra" == */dustrunner-bench ]] && continue
   [[ -x "$extra" ]] && "$extra" 600
 done
+# The same scenes with SDL's software renderer drawing every picture itself, for comparison.
+for extra in "$ROOT"/build/bin/*-bench; do
+  [[ "$extra" == */dustrunner-bench ]] && continue
+  [[ -x "$extra" ]] && DUSTRUNNER_RENDERER=sdl-software "$extra" 600 | sed -n 's/^scene /scene sdl-/p'
+done
 
 # The side-by-side measure needs an X server and the other card game; they are installed for the
 # benchmark only (root), never for the tests.
@@ -29,7 +34,8 @@ if [[ ${#missing[@]} -gt 0 && $(id -u) -eq 0 ]]; then
 fi
 if command -v Xvfb > /dev/null; then
   unset DUSTRUNNER_HEADLESS
-  programs=("dustrunner=$ROOT/build/bin/dustrunner")
+  programs=("dustrunner=$ROOT/build/bin/dustrunner"
+            "dustrunner-sdl=env DUSTRUNNER_RENDERER=sdl-software $ROOT/build/bin/dustrunner")
   [[ -x /usr/games/sol ]] && programs+=("aisleriot=/usr/games/sol")
   "$ROOT/tools/xbench.sh" "${programs[@]}"
 else

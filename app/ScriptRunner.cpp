@@ -5,6 +5,7 @@
 #include "audio/AudioState.h"
 #include "platform/ImageCodec.h"
 #include "platform/KeyCodes.h"
+#include "platform/PathResolver.h"
 #include "platform/Platform.h"
 #include "platform/SdlDisplay.h"
 #include "platform/TestClock.h"
@@ -155,6 +156,8 @@ int ScriptRunner::Run(const HarnessOptions& options) {
             message_ = "cannot use data folder " + options.dataDir;
             return 1;
         }
+        // The folder may bear any name (an installed one does): "data/..." leads into it.
+        platform::Paths().SetDataFolder(data.lexically_normal().string());
     }
     auto* clock = p->testClock();
     p->sdlDisplay().SetPresentHook([this, clock] {
@@ -175,6 +178,7 @@ int ScriptRunner::Run(const HarnessOptions& options) {
     int code = RunGame(*p, go);
     gameExitCode_ = code;
     p->sdlDisplay().SetPresentHook(nullptr);
+    platform::Paths().SetDataFolder("");
     fs::current_path(oldCwd, ec);
 
     if (failed_) return 1;

@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 
-#include <cctype>
+#include "platform/PathResolver.h"
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -20,26 +21,14 @@ std::string Plain(const fs::path& p) {
     return s;
 }
 
-// The entry of folder named like name without regard to letter case ("Data", "DATA"), or "".
-fs::path FindFolderIgnoringCase(const fs::path& folder, const std::string& name) {
-    std::error_code ec;
-    for (fs::directory_iterator d(folder, ec), end; !ec && d != end; d.increment(ec)) {
-        const std::string entry = d->path().filename().string();
-        if (entry.size() != name.size()) continue;
-        bool same = true;
-        for (size_t i = 0; i < name.size() && same; i++)
-            same = std::tolower(static_cast<unsigned char>(entry[i])) ==
-                   std::tolower(static_cast<unsigned char>(name[i]));
-        if (same && IsFolder(d->path())) return d->path();
-    }
-    return {};
-}
 } // namespace
 
 std::string FindDataFolder(const std::string& programDir, const std::string& installedName,
                            const std::string& installedPath) {
     const fs::path dir = fs::path(programDir.empty() ? "." : programDir);
-    if (fs::path beside = FindFolderIgnoringCase(dir, "data"); !beside.empty()) return Plain(beside);
+    // "data", "Data" or "DATA": the name as the disk spells it.
+    const fs::path beside = PathResolver().Resolve((dir / "data").string());
+    if (IsFolder(beside)) return Plain(beside);
     if (!installedName.empty()) {
         const fs::path shared = dir / ".." / "share" / installedName;
         if (IsFolder(shared)) return Plain(shared);

@@ -1,5 +1,6 @@
-// The game installed into a prefix (`cmake --install build --prefix P`, done once per test run before
-// these): what the desktop finds there, and the program started as its launcher starts it.
+// The game started as a player starts it, away from the build's layout: installed into a prefix (`cmake
+// --install build --prefix P`, done once per test run before the InstalledGame tests) and started from its
+// launcher, or given its data folder with --data.
 #include "Process.h"
 
 #include "app/GameEntry.h"
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -74,22 +76,19 @@ bool WaitForText(const std::string& file, const std::string& text, int timeoutMs
     return false;
 }
 
-// Started from its launcher by a player who never played: the program finds its data in the shared
-// folder, makes its settings in the player's own data folder and ends cleanly on a close request.
-TEST_F(InstalledGame, StartsFromItsLauncherWithAnEmptyHomeAndEndsOnAClose) {
-    const std::string program =
-        DesktopKey(kPrefix + "/share/applications/dustrunner-solitaire.desktop", "Exec");
-    ASSERT_TRUE(fs::is_regular_file(program)) << program;
-    const auto installed = Listing(kPrefix);
+// Starts program with an empty home, lets it load every picture and sound of its data folder and closes
+// it as a desktop does (SIGTERM): it must end cleanly, with its settings in the player's own data folder.
+void LoadThenClose(const std::string& program, const std::vector<std::string>& args,
+                   const std::string& root) {
     const std::string home = root + "/home";
     fs::create_directories(home);
     const std::string shared = home + "/.local/share/" + kSharedSubPath + "/";
     ChildProcess game;
-    ASSERT_TRUE(game.Start(program, {},
+    ASSERT_TRUE(game.Start(program, args,
                            {"HOME=" + home, "XDG_DATA_HOME=", "DUSTRUNNER_HEADLESS=1",
                             "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null", "DUSTRUNNER_DEBUG_LOG=file"},
                            root + "/stderr.txt"));
-    // Its pictures loaded from the installed data folder: the loading screen has finished.
+    // The loading screen has finished: the data folder was found and read whole.
     ASSERT_TRUE(WaitForText(shared + "DebugLog.txt", "Load complete", 120000))
         << ReadText(shared + "DebugLog.txt") << ReadText(root + "/stderr.txt");
     game.Signal(SIGTERM);
@@ -98,8 +97,48 @@ TEST_F(InstalledGame, StartsFromItsLauncherWithAnEmptyHomeAndEndsOnAClose) {
     EXPECT_TRUE(fs::is_regular_file(shared + "dustrunner.ini"));
     EXPECT_TRUE(fs::exists(shared + "GoodExit.dat"));
     EXPECT_FALSE(fs::exists(shared + "ErrorLog.txt")) << ReadText(shared + "ErrorLog.txt");
+}
+
+// Started from its launcher by a player who never played, from elsewhere than its own folder.
+TEST_F(InstalledGame, StartsFromItsLauncherWithAnEmptyHomeAndEndsOnAClose) {
+    const std::string program =
+        DesktopKey(kPrefix + "/share/applications/dustrunner-solitaire.desktop", "Exec");
+    ASSERT_TRUE(fs::is_regular_file(program)) << program;
+    const auto installed = Listing(kPrefix);
+    LoadThenClose(program, {}, root);
     // The installed folders are read, never written.
     EXPECT_EQ(Listing(kPrefix), installed);
+}
+
+class DataOption : public TempFolderTest {};
+
+// A copy of the program with no data folder of its own, given the build's under another name.
+TEST_F(DataOption, TheProgramReadsTheDataFolderItIsGivenWhateverItsName) {
+    if (!fs::exists(std::string(DUSTRUNNER_DATA_DIR) + "/fonts"))
+        GTEST_SKIP() << "the data folder is not built";
+    const std::string program = root + "/bin/dustrunner";
+    fs::create_directories(root + "/bin");
+    std::error_code ec;
+    fs::create_hard_link(DUSTRUNNER_PROGRAM, program, ec);
+    if (ec) fs::copy_file(DUSTRUNNER_PROGRAM, program);
+    fs::create_directory_symlink(DUSTRUNNER_DATA_DIR, root + "/Game Files");
+    LoadThenClose(program, {"--data", root + "/Game Files"}, root);
+}
+
+// The harness takes a data folder of any name as well: its script runs past the loading screen.
+TEST_F(DataOption, TheHarnessReadsTheDataFolderItIsGivenWhateverItsName) {
+    if (!fs::exists(std::string(DUSTRUNNER_DATA_DIR) + "/fonts"))
+        GTEST_SKIP() << "the data folder is not built";
+    fs::create_directory_symlink(DUSTRUNNER_DATA_DIR, root + "/Game Files");
+    std::ofstream(root + "/script.txt") << "frames 120\n";
+    ChildProcess harness;
+    ASSERT_TRUE(harness.Start(DUSTRUNNER_SCRIPT_PROGRAM,
+                              {"--data", root + "/Game Files", "--home", root + "/home", "--no-splash",
+                               "--script", root + "/script.txt"},
+                              {"DUSTRUNNER_HEADLESS=1", "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null"},
+                              root + "/stderr.txt"));
+    EXPECT_EQ(harness.Wait(120000), 0) << ReadText(root + "/stderr.txt");
+    EXPECT_FALSE(fs::exists(root + "/home/" + kSharedSubPath + "/ErrorLog.txt"));
 }
 
 } // namespace

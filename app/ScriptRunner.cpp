@@ -7,6 +7,7 @@
 #include "audio/AudioState.h"
 #include "platform/ImageCodec.h"
 #include "platform/KeyCodes.h"
+#include "platform/PathResolver.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/SdlDisplay.h"
@@ -159,6 +160,8 @@ int ScriptRunner::Run(const HarnessOptions& options) {
             message_ = "cannot use data folder " + options.dataDir;
             return 1;
         }
+        // The folder may bear any name (an installed one does): "data/..." leads into it.
+        platform::Paths().SetDataFolder(data.lexically_normal().string());
     }
     auto* clock = p->testClock();
     p->sdlDisplay().SetPresentHook([this, clock] {
@@ -180,6 +183,7 @@ int ScriptRunner::Run(const HarnessOptions& options) {
     int code = RunGame(*p, go);
     gameExitCode_ = code;
     p->sdlDisplay().SetPresentHook(nullptr);
+    platform::Paths().SetDataFolder("");
     fs::current_path(oldCwd, ec);
 
     if (failed_) return 1;

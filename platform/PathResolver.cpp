@@ -51,6 +51,11 @@ std::string PathResolver::Resolve(const std::string& path) {
     std::string p = path;
     for (auto& c : p)
         if (c == '\\') c = '/';
+    if (!dataFolder_.empty() && p[0] != '/') {
+        const size_t slash = p.find('/');
+        if (SameIgnoringCase(p.substr(0, slash), "data"))
+            p = dataFolder_ + (slash == std::string::npos ? "" : p.substr(slash));
+    }
     if (Exists(p)) return p;
 
     std::string done = p[0] == '/' ? "/" : "";
@@ -79,6 +84,12 @@ std::string PathResolver::Resolve(const std::string& path) {
         pos = slash + 1;
     }
     return done;
+}
+
+void PathResolver::SetDataFolder(const std::string& folder) {
+    dataFolder_ = folder;
+    while (dataFolder_.size() > 1 && dataFolder_.back() == '/')
+        dataFolder_.pop_back();
 }
 
 PathResolver& Paths() {

@@ -17,11 +17,19 @@ public:
     std::string Resolve(const std::string& path);
     void ClearCache() { listings_.clear(); }
 
+    // Where the game's data folder is. Once set, a relative path whose first folder is "data" (in any
+    // letter case) leads into this folder, whatever its own name: the installed game keeps its data in a
+    // shared folder of the system, not beside the program. Empty (the default): relative paths stay
+    // relative to the working folder.
+    void SetDataFolder(const std::string& folder);
+    const std::string& DataFolder() const { return dataFolder_; }
+
 private:
     const std::vector<std::string>& Listing(const std::string& folder, bool refresh);
     std::string FindInFolder(const std::string& folder, const std::string& name);
 
     std::map<std::string, std::vector<std::string>> listings_;
+    std::string dataFolder_;
 };
 
 // The program's resolver.

@@ -41,6 +41,11 @@ std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options, std::
         // Present the software frame directly, not through an OpenGL emulation of the window.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // SDL reads the window class from its environment when video starts.
+    if (!options.windowClass.empty() && !SDL_WasInit(SDL_INIT_VIDEO)) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 1);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 1);
+    }
     const char* noDisplay =
         "No display available: no X11 or Wayland session found (set DUSTRUNNER_HEADLESS=1 to "
         "run without one).";

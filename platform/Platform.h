@@ -24,6 +24,10 @@ struct PlatformOptions {
     std::string dataHome;
     // Stands in for the program file's name (the harness runs as the game would: same settings file name).
     std::string programName;
+    // The class of the game's window (X11 WM_CLASS, the Wayland application id); the desktop matches it
+    // with the launcher of the same name to group the window under the launcher's icon. Empty: SDL's own
+    // (the program file's name).
+    std::string windowClass;
 
     // A headless platform whose per-user data folder is `home` (tests).
     static PlatformOptions Headless(std::string home) {

@@ -2,6 +2,8 @@
 
 #include "platform/FontFace.h"
 #include "platform/QuadRaster.h"
+#include "platform/ImageCodec.h"
+#include "platform/Pixmap.h"
 #include "platform/Utf8.h"
 #include "platform/WindowSystem.h"
 
@@ -453,22 +455,31 @@ void SdlDisplay::AddMinimiseBox() {
 
 void SdlDisplay::SetIcon() {
     if (!window_) return;
-    // A small brass star on leather brown, drawn here so that the window has an icon of its own.
-    const int n = 32;
-    std::vector<Uint32> px(n * n);
-    for (int y = 0; y < n; y++)
-        for (int x = 0; x < n; x++) {
-            float dx = x - 15.5f, dy = y - 15.5f;
-            float r = std::sqrt(dx * dx + dy * dy);
-            float a = std::atan2(dy, dx);
-            float star = 9.0f + 5.0f * std::cos(5.0f * a);
-            Uint32 c = r < star ? 0xFFD8A23Au : (r < 15.5f ? 0xFF5A3418u : 0x00000000u);
-            px[y * n + x] = c;
-        }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), n, n, 32, n * 4, SDL_PIXELFORMAT_ARGB8888);
+    Pixmap icon;
+    if (iconFile_.empty() || !LoadImageFile(iconFile_, icon) || icon.Empty()) {
+        // A small brass star on leather brown, drawn here so that the window has an icon of its own.
+        const int n = 32;
+        icon = Pixmap(n, n);
+        for (int y = 0; y < n; y++)
+            for (int x = 0; x < n; x++) {
+                float dx = x - 15.5f, dy = y - 15.5f;
+                float r = std::sqrt(dx * dx + dy * dy);
+                float a = std::atan2(dy, dx);
+                float star = 9.0f + 5.0f * std::cos(5.0f * a);
+                const std::uint8_t brass[4] = {0xD8, 0xA2, 0x3A, 0xFF}, leather[4] = {0x5A, 0x34, 0x18, 0xFF};
+                if (r < star)
+                    std::copy(brass, brass + 4, icon.At(x, y));
+                else if (r < 15.5f)
+                    std::copy(leather, leather + 4, icon.At(x, y));
+            }
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                        icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (s) {
         SDL_SetWindowIcon(window_, s);
         SDL_FreeSurface(s);
+        iconW_ = icon.width;
+        iconH_ = icon.height;
     }
 }
 

@@ -76,7 +76,17 @@ public:
     void ClientPosition(int& x, int& y) override;
     void CentreWindow() override;
     void AddMinimiseBox() override;
+    // Gives the window the picture of the icon file (see SetIconFile); without one, a small brass star
+    // drawn here.
     void SetIcon() override;
+    // The picture (PNG) SetIcon gives the window; read when SetIcon runs. A file that cannot be read leaves
+    // the drawn star.
+    void SetIconFile(const std::string& path) { iconFile_ = path; }
+    // The size of the picture the window was last given as its icon (0 by 0 before any).
+    void IconSize(int& width, int& height) const {
+        width = iconW_;
+        height = iconH_;
+    }
     void Minimise() override;
     bool IsForeground() override;
     void ShowCursor(bool show) override;
@@ -201,6 +211,8 @@ private:
     bool rendererVSync_ = false; // the renderer waits for the vertical blank now
     int hertz_ = 60;
     std::string title_;
+    std::string iconFile_;
+    int iconW_ = 0, iconH_ = 0;
     long presents_ = 0;
     double lastPresent_ = 0;
     std::function<void()> presentHook_;

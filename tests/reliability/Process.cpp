@@ -27,7 +27,8 @@ void TempFolderTest::TearDown() {
 }
 
 bool ChildProcess::Start(const std::string& program, const std::vector<std::string>& args,
-                         const std::vector<std::string>& environment, const std::string& errorFile) {
+                         const std::vector<std::string>& environment, const std::string& errorFile,
+                         const std::string& outputFile) {
     std::vector<std::string> env = environment;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -50,6 +51,9 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
+    if (!outputFile.empty())
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults, none;

@@ -20,9 +20,11 @@ struct ChildProcess {
     pid_t pid = -1;
 
     // Starts program with the arguments and the extra environment ("NAME=value"); standard error goes to
-    // errorFile. Returns false when it could not be started.
+    // errorFile, standard output to outputFile when one is named. Returns false when it could not be
+    // started.
     bool Start(const std::string& program, const std::vector<std::string>& args,
-               const std::vector<std::string>& environment, const std::string& errorFile);
+               const std::vector<std::string>& environment, const std::string& errorFile,
+               const std::string& outputFile = "");
     // Waits up to timeoutMs for the process to end. The exit code, 128 + the signal when a signal ended
     // it, or -1 when it still runs (it is then killed).
     int Wait(int timeoutMs);

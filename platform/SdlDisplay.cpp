@@ -1,9 +1,9 @@
 #include "platform/SdlDisplay.h"
 
 #include "platform/FontFace.h"
-#include "platform/QuadRaster.h"
 #include "platform/ImageCodec.h"
 #include "platform/Pixmap.h"
+#include "platform/QuadRaster.h"
 #include "platform/Utf8.h"
 #include "platform/WindowSystem.h"
 

@@ -64,11 +64,16 @@ for entry in "$@"; do
     fi
     sleep 0.01
   done
+  # The debug log may be created a moment after the window maps; a program that writes none within
+  # two seconds is taken as ready at once.
   log=""
-  for _ in $(seq 1200); do
+  for i in $(seq 1200); do
     log=$(ls "$home"/.local/share/*/*/DebugLog.txt 2> /dev/null | head -1 || true)
-    [[ -z "$log" ]] && break
-    grep -q "Screen 'title' started" "$log" && break
+    if [[ -z "$log" ]]; then
+      ((i < 20)) || break
+    elif grep -q "Screen 'title' started" "$log"; then
+      break
+    fi
     sleep 0.1
   done
   sleep "$WARM"

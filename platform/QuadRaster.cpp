@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -67,6 +71,61 @@ inline std::uint32_t Add(std::uint32_t s, std::uint32_t d, std::uint32_t w) {
     return 0xFF000000u | rb | g;
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time. Each pixel's channels are widened to 16 bits (two pixels a register), where the
+// products below fit: they match the one-pixel blends above to the bit.
+struct Wide {
+    __m128i mod; // blue, green, red, alpha modulation (0..256) of two pixels
+    __m128i keepAll = _mm_set1_epi16(256);
+    __m128i zero = _mm_setzero_si128();
+    __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+
+    explicit Wide(const Modulation& m)
+        : mod(_mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
+                             static_cast<short>(m.a), static_cast<short>(m.b), static_cast<short>(m.g),
+                             static_cast<short>(m.r), static_cast<short>(m.a))) {}
+
+    // Texels' alpha all 0.
+    bool Clear(__m128i t) const {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(t, opaque), zero)) == 0xFFFF;
+    }
+    // Two pixels' texels tinted and faded.
+    __m128i Modulate(__m128i t16) const { return _mm_srli_epi16(_mm_mullo_epi16(t16, mod), 8); }
+    // Each pixel's alpha (0..255) widened to 0..256, in all four of its lanes.
+    static __m128i Weight(__m128i t16) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t16, 0xFF), 0xFF);
+        return _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+    }
+    template <QuadRaster::Mode M> __m128i Blend2(__m128i s16, __m128i d16) const {
+        const __m128i t = Modulate(s16);
+        if constexpr (M == QuadRaster::Mode::Solid) {
+            return t;
+        } else {
+            const __m128i w = Weight(t);
+            if constexpr (M == QuadRaster::Mode::Alpha) {
+                const __m128i over =
+                    _mm_add_epi16(_mm_mullo_epi16(t, w), _mm_mullo_epi16(d16, _mm_sub_epi16(keepAll, w)));
+                return _mm_srli_epi16(over, 8);
+            } else {
+                return _mm_srli_epi16(_mm_mullo_epi16(t, w), 8);
+            }
+        }
+    }
+    template <QuadRaster::Mode M> void Put(__m128i t, std::uint32_t* dst) const {
+        if constexpr (M != QuadRaster::Mode::Solid)
+            if (Clear(t)) return;
+        const __m128i d =
+            M == QuadRaster::Mode::Alpha ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst)) : zero;
+        const __m128i lo = Blend2<M>(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = Blend2<M>(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
+        __m128i out = _mm_packus_epi16(lo, hi);
+        if constexpr (M == QuadRaster::Mode::Light)
+            out = _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst)), out);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(out, opaque));
+    }
+};
+#endif
+
 template <QuadRaster::Mode M, bool Tinted, bool Straight>
 void DrawSpan(const Span& sp, const QuadRaster::Source& src, const Modulation& mod) {
     // Everything the loop reads is held locally: the pixels written could otherwise alias it.
@@ -80,24 +139,48 @@ void DrawSpan(const Span& sp, const QuadRaster::Source& src, const Modulation& m
     // A row of an unturned picture reads one row of texels.
     const std::uint32_t* __restrict row =
         texels + static_cast<std::size_t>(std::clamp(v >> 16, vMin, vMax)) * width;
+    // An unscaled row reads its texels one after the other.
+    const int first = u >> 16;
+    const bool copy = Straight && du == 65536 && first >= uMin && first + count - 1 <= uMax;
     if constexpr (M == QuadRaster::Mode::Solid && !Tinted && Straight) {
         // An unscaled copy is a copy of memory.
-        const int first = u >> 16;
-        if (du == 65536 && first >= uMin && first + count - 1 <= uMax) {
+        if (copy) {
             for (int i = 0; i < count; i++)
                 dst[i] = row[first + i] | 0xFF000000u;
             return;
         }
     }
-    for (int i = 0; i < count; i++, u += du) {
-        std::uint32_t t;
-        if constexpr (Straight) {
-            t = row[std::clamp(u >> 16, uMin, uMax)];
-        } else {
-            t = texels[static_cast<std::size_t>(std::clamp(v >> 16, vMin, vMax)) * width +
-                       std::clamp(u >> 16, uMin, uMax)];
-            v += dv;
+    auto texel = [&](std::int32_t tu, std::int32_t tv) {
+        if constexpr (Straight)
+            return row[std::clamp(tu >> 16, uMin, uMax)];
+        else
+            return texels[static_cast<std::size_t>(std::clamp(tv >> 16, vMin, vMax)) * width +
+                          std::clamp(tu >> 16, uMin, uMax)];
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    const Wide wide(m);
+    if (copy) {
+        for (; i + 4 <= count; i += 4)
+            wide.Put<M>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + first + i)), dst + i);
+        u += du * i;
+    } else {
+        for (; i + 4 <= count; i += 4) {
+            const std::uint32_t t0 = texel(u, v), t1 = texel(u + du, v + dv);
+            const std::uint32_t t2 = texel(u + 2 * du, v + 2 * dv), t3 = texel(u + 3 * du, v + 3 * dv);
+            u += 4 * du;
+            if constexpr (!Straight) v += 4 * dv;
+            wide.Put<M>(_mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1), static_cast<int>(t2),
+                                       static_cast<int>(t3)),
+                        dst + i);
         }
+    }
+#else
+    (void)copy;
+#endif
+    for (; i < count; i++, u += du) {
+        std::uint32_t t = texel(u, v);
+        if constexpr (!Straight) v += dv;
         if constexpr (M == QuadRaster::Mode::Solid) {
             if constexpr (Tinted) t = Tint(t, m);
             dst[i] = t | 0xFF000000u;

@@ -114,6 +114,7 @@ struct SdlDisplay::Batch {
     SDL_Texture* texture = nullptr;
     const std::uint32_t* pixels = nullptr; // a picture the display draws itself (software renderer)
     int texW = 0, texH = 0;
+    bool opaque = false;      // every texel of the picture has full alpha
     std::uint64_t serial = 0; // the texture's; what frames are compared by
     bool clipOn = false;
     SDL_Rect clip{};
@@ -362,7 +363,9 @@ bool SdlDisplay::CreateRenderer() {
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
     softwareRenderer_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
-    rendererVSync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    // The software renderer may carry the vertical-blank flag, but its frames never wait for anything:
+    // they are paced by sleeping, or the game would draw as many frames as the processor allows.
+    rendererVSync_ = known && !softwareRenderer_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     if (softwareRenderer_)
         rendererName_ = "software";
     else if (rendererName_.empty())
@@ -941,7 +944,9 @@ void SdlDisplay::RasterQuads(const Batch& b) {
         q.g = v[0].color.g;
         q.b = v[0].color.b;
         q.a = v[0].color.a;
-        QuadRaster::Draw(target, source, mode, q);
+        // A picture without a see-through texel, not faded, covers what is under it: no blend needed.
+        const bool covers = mode == QuadRaster::Mode::Alpha && b.opaque && q.a == 255;
+        QuadRaster::Draw(target, source, covers ? QuadRaster::Mode::Solid : mode, q);
     }
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }
@@ -1014,6 +1019,7 @@ void SdlDisplay::AddQuad(SDL_Texture* texture, const std::uint32_t* pixels, std:
                   CoversScreen(left, top, right, bottom));
     Batch& b = Open(Batch::Triangles, texture, serial, SDL_Color{});
     b.pixels = pixels;
+    b.opaque = opaque;
     b.texW = texW;
     b.texH = texH;
     Frame& f = *frame_;

@@ -1,5 +1,5 @@
 // The display's batched drawing against drawing each call on its own, the reuse of an unchanged frame,
-// and the renderer chosen for the machine.
+// the pacing of software frames and the renderer chosen for the machine.
 #include "GameFixture.h"
 
 #include "platform/Pixmap.h"
@@ -276,6 +276,41 @@ TEST_F(BatchedDrawing, APictureLetGoMidFrameIsDrawnBeforeItGoes) {
         d.DrawTexture(*t, 0, 0, 20, 20, 10, 10, 0, 0);
     });
     EXPECT_EQ(f.At(15, 15)[1], 220);
+}
+
+// A clock that counts as a real one (the display paces itself by it) but moves only when told or slept on.
+struct SleepingClock : platform::Clock {
+    double now = 0;
+    int sleeps = 0;
+    double Millis() override { return now; }
+    void Sleep(double ms) override {
+        sleeps++;
+        now += ms;
+    }
+};
+
+// The software renderer never waits for the vertical blank, whatever it claims: frames presented to wait
+// for it are held to the refresh rate by sleeping, or a still title screen would run at hundreds of frames
+// a second.
+TEST_F(BatchedDrawing, SoftwareFramesWithTheBlankWantedArePacedToTheRefreshRate) {
+    SleepingClock clock;
+    platform::SdlDisplay d(clock, true);
+    d.SetVSync(true);
+    ASSERT_TRUE(d.OpenWindow(800, 600, 60));
+    for (int i = 0; i < 6; i++) {
+        d.SetClsColor(i * 10, 0, 0);
+        d.Cls();
+        clock.now += 2; // the frame's own work
+        d.Present(1);
+        EXPECT_FALSE(d.VSyncInEffect());
+    }
+    EXPECT_EQ(clock.sleeps, 6);
+    EXPECT_NEAR(clock.now, 6 * 1000.0 / 60, 0.01);
+    // Frames presented not to wait are not held.
+    const double before = clock.now;
+    d.Cls();
+    d.Present(0);
+    EXPECT_EQ(clock.now, before);
 }
 
 TEST(RendererChoice, FollowsTheMachine) {

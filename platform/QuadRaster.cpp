@@ -165,15 +165,33 @@ void DrawSpan(const Span& sp, const QuadRaster::Source& src, const Modulation& m
             wide.Put<M>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + first + i)), dst + i);
         u += du * i;
     } else {
-        for (; i + 4 <= count; i += 4) {
-            const std::uint32_t t0 = texel(u, v), t1 = texel(u + du, v + dv);
-            const std::uint32_t t2 = texel(u + 2 * du, v + 2 * dv), t3 = texel(u + 3 * du, v + 3 * dv);
-            u += 4 * du;
-            if constexpr (!Straight) v += 4 * dv;
-            wide.Put<M>(_mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1), static_cast<int>(t2),
-                                       static_cast<int>(t3)),
-                        dst + i);
-        }
+        // Texels fetched one by one, four to a group; the clamps are left out when the whole row stays
+        // inside the picture's rectangle (the usual case: they only catch the edges' rounding).
+        auto groups = [&](auto fetch) {
+            for (; i + 4 <= count; i += 4) {
+                const std::uint32_t t0 = fetch(u, v), t1 = fetch(u + du, v + dv);
+                const std::uint32_t t2 = fetch(u + 2 * du, v + 2 * dv), t3 = fetch(u + 3 * du, v + 3 * dv);
+                u += 4 * du;
+                if constexpr (!Straight) v += 4 * dv;
+                wide.Put<M>(_mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1), static_cast<int>(t2),
+                                           static_cast<int>(t3)),
+                            dst + i);
+            }
+        };
+        auto within = [count](std::int32_t a, std::int32_t step, int lo, int hi) {
+            const std::int64_t last = a + static_cast<std::int64_t>(step) * (count - 1);
+            return std::min<std::int64_t>(a, last) >= std::int64_t{lo} << 16 &&
+                   std::max<std::int64_t>(a, last) < (std::int64_t{hi} + 1) << 16;
+        };
+        if (within(u, du, uMin, uMax) && (Straight || within(v, dv, vMin, vMax)))
+            groups([&](std::int32_t tu, std::int32_t tv) {
+                if constexpr (Straight)
+                    return row[tu >> 16];
+                else
+                    return texels[static_cast<std::size_t>(tv >> 16) * width + (tu >> 16)];
+            });
+        else
+            groups(texel);
     }
 #else
     (void)copy;
@@ -249,39 +267,62 @@ void QuadRaster::Draw(const Target& target, const Source& source, Mode mode, con
                         : mode == Mode::Light ? Pick<Mode::Light>(tinted, straight)
                                               : Pick<Mode::Alpha>(tinted, straight);
     const float invS = dsdx != 0 ? 1 / dsdx : 0, invT = dtdx != 0 ? 1 / dtdx : 0;
+    // Unturned, s changes only along a row and t only down the rows: every row drawn covers the same
+    // pixels and starts at the same texel column, found once.
+    const bool square = dtdx == 0 && dsdy == 0;
+    int squareX0 = 0, squareX1 = -1;
+    std::int32_t squareU = 0;
+    Span sp;
+    sp.du = stepU;
+    sp.dv = stepV;
+    sp.uMin = uMin;
+    sp.uMax = uMax;
+    sp.vMin = vMin;
+    sp.vMax = vMax;
     for (int y = top; y < bottom; y++) {
         // s and t at the centre of pixel (0, y), then along the row.
         const float py = y + 0.5f - q.y[0], px = 0.5f - q.x[0];
         const float s0 = px * dsdx + py * dsdy, t0 = px * dtdx + py * dtdy;
-        float slo, shi, tlo, thi;
-        if (!Range(s0, dsdx, invS, slo, shi) || !Range(t0, dtdx, invT, tlo, thi)) continue;
-        const float lo = std::max({slo, tlo, static_cast<float>(left)});
-        const float hi = std::min({shi, thi, static_cast<float>(right)});
-        if (!(lo < hi)) continue;
-        int x0 = std::max(left, static_cast<int>(std::ceil(lo)) - 1);
-        int x1 = std::min(right, static_cast<int>(std::ceil(hi)) + 1);
-        // Keep to the centres strictly inside: the edges' rounding must not reach past the picture.
-        auto inside = [&](int x) {
-            const float s = s0 + dsdx * x, t = t0 + dtdx * x;
-            return s >= 0 && s < 1 && t >= 0 && t < 1;
-        };
-        while (x0 < x1 && !inside(x0))
-            x0++;
-        while (x1 > x0 && !inside(x1 - 1))
-            x1--;
-        if (x0 >= x1) continue;
-        const float s = s0 + dsdx * x0, t = t0 + dtdx * x0;
-        Span sp;
+        int x0, x1;
+        if (square && squareX1 >= 0) {
+            if (!(t0 >= 0 && t0 < 1)) continue;
+            x0 = squareX0;
+            x1 = squareX1;
+            sp.u = squareU;
+        } else {
+            float slo, shi, tlo, thi;
+            if (!Range(s0, dsdx, invS, slo, shi) || !Range(t0, dtdx, invT, tlo, thi)) continue;
+            const float lo = std::max({slo, tlo, static_cast<float>(left)});
+            const float hi = std::min({shi, thi, static_cast<float>(right)});
+            if (!(lo < hi)) {
+                if (square) break; // no row of this quad reaches into the clip
+                continue;
+            }
+            x0 = std::max(left, static_cast<int>(std::ceil(lo)) - 1);
+            x1 = std::min(right, static_cast<int>(std::ceil(hi)) + 1);
+            // Keep to the centres strictly inside: the edges' rounding must not reach past the picture.
+            auto inside = [&](int x) {
+                const float s = s0 + dsdx * x, t = t0 + dtdx * x;
+                return s >= 0 && s < 1 && t >= 0 && t < 1;
+            };
+            while (x0 < x1 && !inside(x0))
+                x0++;
+            while (x1 > x0 && !inside(x1 - 1))
+                x1--;
+            if (x0 >= x1) {
+                if (square) break;
+                continue;
+            }
+            sp.u = Fixed(q.u0 + (s0 + dsdx * x0) * du);
+            if (square) {
+                squareX0 = x0;
+                squareX1 = x1;
+                squareU = sp.u;
+            }
+        }
         sp.dst = target.pixels + static_cast<std::size_t>(y) * target.pitch + x0;
         sp.count = x1 - x0;
-        sp.u = Fixed(q.u0 + s * du);
-        sp.v = Fixed(q.v0 + t * dv);
-        sp.du = stepU;
-        sp.dv = stepV;
-        sp.uMin = uMin;
-        sp.uMax = uMax;
-        sp.vMin = vMin;
-        sp.vMax = vMax;
+        sp.v = Fixed(q.v0 + (t0 + dtdx * x0) * dv);
         span(sp, source, m);
     }
 }

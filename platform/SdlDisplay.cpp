@@ -216,6 +216,55 @@ std::string GlRendererString(SDL_Renderer* renderer) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+// Paints the window's bars beside the letterboxed picture black, and nothing under the picture.
+void ClearBars(SDL_Surface* window, const Letterbox& box) {
+    SDL_Rect bars[4];
+    int n = 0;
+    const int right = box.x + box.w, bottom = box.y + box.h;
+    if (box.y > 0) bars[n++] = {0, 0, window->w, box.y};
+    if (bottom < window->h) bars[n++] = {0, bottom, window->w, window->h - bottom};
+    if (box.x > 0) bars[n++] = {0, box.y, box.x, box.h};
+    if (right < window->w) bars[n++] = {right, box.y, window->w - right, box.h};
+    if (n > 0) SDL_FillRects(window, bars, n, 0);
+}
+
+// Copies the frame scaled into the window's rectangle box, each window pixel taking the frame's pixel
+// under its centre; a row that takes the same frame row as the one above is a copy of it. Only for two
+// pictures of one 32-bit layout with the box inside the window; false leaves the copy to SDL.
+bool StretchFrame(SDL_Surface* frame, SDL_Surface* window, const Letterbox& box) {
+    if (frame->format->format != window->format->format || window->format->BytesPerPixel != 4 ||
+        frame->format->BytesPerPixel != 4)
+        return false;
+    if (box.x < 0 || box.y < 0 || box.w <= 0 || box.h <= 0 || box.x + box.w > window->w ||
+        box.y + box.h > window->h)
+        return false;
+    if (SDL_MUSTLOCK(window) && SDL_LockSurface(window) != 0) return false;
+    std::vector<int> columns(static_cast<std::size_t>(box.w));
+    for (int x = 0; x < box.w; x++)
+        columns[x] = static_cast<int>((2LL * x + 1) * frame->w / (2LL * box.w));
+    const std::uint32_t* above = nullptr;
+    int aboveRow = -1;
+    for (int y = 0; y < box.h; y++) {
+        const int row = static_cast<int>((2LL * y + 1) * frame->h / (2LL * box.h));
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(window->pixels) +
+                                                    static_cast<std::size_t>(box.y + y) * window->pitch) +
+                   box.x;
+        if (row == aboveRow) {
+            std::memcpy(to, above, static_cast<std::size_t>(box.w) * 4);
+        } else {
+            const auto* from =
+                reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame->pixels) +
+                                                       static_cast<std::size_t>(row) * frame->pitch);
+            for (int x = 0; x < box.w; x++)
+                to[x] = from[columns[x]];
+        }
+        above = to;
+        aboveRow = row;
+    }
+    if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+    return true;
+}
+
 } // namespace
 
 SdlDisplay::SdlDisplay(Clock& clock, bool softwareOnly, int logicalWidth, int logicalHeight)
@@ -582,14 +631,12 @@ void SdlDisplay::Present(int flipSync) {
     if (renderer_ && surface_ && show && window_) {
         SDL_RenderFlush(renderer_);
         if (SDL_Surface* ws = SDL_GetWindowSurface(window_)) {
-            // The bars only need clearing when there are any.
-            if (box_.x != 0 || box_.y != 0 || box_.w != ws->w || box_.h != ws->h)
-                SDL_FillRect(ws, nullptr, 0);
+            ClearBars(ws, box_);
             SDL_Rect dst{box_.x, box_.y, box_.w, box_.h};
             SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
             if (box_.w == logicalW_ && box_.h == logicalH_)
                 SDL_BlitSurface(surface_, nullptr, ws, &dst);
-            else
+            else if (!StretchFrame(surface_, ws, box_))
                 SDL_BlitScaled(surface_, nullptr, ws, &dst);
             SDL_UpdateWindowSurface(window_);
             windowStale_ = false;

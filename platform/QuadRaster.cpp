@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -67,6 +71,61 @@ inline std::uint32_t Add(std::uint32_t s, std::uint32_t d, std::uint32_t w) {
     return 0xFF000000u | rb | g;
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time. Each pixel's channels are widened to 16 bits (two pixels a register), where the
+// products below fit: they match the one-pixel blends above to the bit.
+struct Wide {
+    __m128i mod; // blue, green, red, alpha modulation (0..256) of two pixels
+    __m128i keepAll = _mm_set1_epi16(256);
+    __m128i zero = _mm_setzero_si128();
+    __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+
+    explicit Wide(const Modulation& m)
+        : mod(_mm_setr_epi16(static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r),
+                             static_cast<short>(m.a), static_cast<short>(m.b), static_cast<short>(m.g),
+                             static_cast<short>(m.r), static_cast<short>(m.a))) {}
+
+    // Texels' alpha all 0.
+    bool Clear(__m128i t) const {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(t, opaque), zero)) == 0xFFFF;
+    }
+    // Two pixels' texels tinted and faded.
+    __m128i Modulate(__m128i t16) const { return _mm_srli_epi16(_mm_mullo_epi16(t16, mod), 8); }
+    // Each pixel's alpha (0..255) widened to 0..256, in all four of its lanes.
+    static __m128i Weight(__m128i t16) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t16, 0xFF), 0xFF);
+        return _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+    }
+    template <QuadRaster::Mode M> __m128i Blend2(__m128i s16, __m128i d16) const {
+        const __m128i t = Modulate(s16);
+        if constexpr (M == QuadRaster::Mode::Solid) {
+            return t;
+        } else {
+            const __m128i w = Weight(t);
+            if constexpr (M == QuadRaster::Mode::Alpha) {
+                const __m128i over =
+                    _mm_add_epi16(_mm_mullo_epi16(t, w), _mm_mullo_epi16(d16, _mm_sub_epi16(keepAll, w)));
+                return _mm_srli_epi16(over, 8);
+            } else {
+                return _mm_srli_epi16(_mm_mullo_epi16(t, w), 8);
+            }
+        }
+    }
+    template <QuadRaster::Mode M> void Put(__m128i t, std::uint32_t* dst) const {
+        if constexpr (M != QuadRaster::Mode::Solid)
+            if (Clear(t)) return;
+        const __m128i d =
+            M == QuadRaster::Mode::Alpha ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst)) : zero;
+        const __m128i lo = Blend2<M>(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = Blend2<M>(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero));
+        __m128i out = _mm_packus_epi16(lo, hi);
+        if constexpr (M == QuadRaster::Mode::Light)
+            out = _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst)), out);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(out, opaque));
+    }
+};
+#endif
+
 template <QuadRaster::Mode M, bool Tinted, bool Straight>
 void DrawSpan(const Span& sp, const QuadRaster::Source& src, const Modulation& mod) {
     // Everything the loop reads is held locally: the pixels written could otherwise alias it.
@@ -80,24 +139,66 @@ void DrawSpan(const Span& sp, const QuadRaster::Source& src, const Modulation& m
     // A row of an unturned picture reads one row of texels.
     const std::uint32_t* __restrict row =
         texels + static_cast<std::size_t>(std::clamp(v >> 16, vMin, vMax)) * width;
+    // An unscaled row reads its texels one after the other.
+    const int first = u >> 16;
+    const bool copy = Straight && du == 65536 && first >= uMin && first + count - 1 <= uMax;
     if constexpr (M == QuadRaster::Mode::Solid && !Tinted && Straight) {
         // An unscaled copy is a copy of memory.
-        const int first = u >> 16;
-        if (du == 65536 && first >= uMin && first + count - 1 <= uMax) {
+        if (copy) {
             for (int i = 0; i < count; i++)
                 dst[i] = row[first + i] | 0xFF000000u;
             return;
         }
     }
-    for (int i = 0; i < count; i++, u += du) {
-        std::uint32_t t;
-        if constexpr (Straight) {
-            t = row[std::clamp(u >> 16, uMin, uMax)];
-        } else {
-            t = texels[static_cast<std::size_t>(std::clamp(v >> 16, vMin, vMax)) * width +
-                       std::clamp(u >> 16, uMin, uMax)];
-            v += dv;
-        }
+    auto texel = [&](std::int32_t tu, std::int32_t tv) {
+        if constexpr (Straight)
+            return row[std::clamp(tu >> 16, uMin, uMax)];
+        else
+            return texels[static_cast<std::size_t>(std::clamp(tv >> 16, vMin, vMax)) * width +
+                          std::clamp(tu >> 16, uMin, uMax)];
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    const Wide wide(m);
+    if (copy) {
+        for (; i + 4 <= count; i += 4)
+            wide.Put<M>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + first + i)), dst + i);
+        u += du * i;
+    } else {
+        // Texels fetched one by one, four to a group; the clamps are left out when the whole row stays
+        // inside the picture's rectangle (the usual case: they only catch the edges' rounding).
+        auto groups = [&](auto fetch) {
+            for (; i + 4 <= count; i += 4) {
+                const std::uint32_t t0 = fetch(u, v), t1 = fetch(u + du, v + dv);
+                const std::uint32_t t2 = fetch(u + 2 * du, v + 2 * dv), t3 = fetch(u + 3 * du, v + 3 * dv);
+                u += 4 * du;
+                if constexpr (!Straight) v += 4 * dv;
+                wide.Put<M>(_mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1), static_cast<int>(t2),
+                                           static_cast<int>(t3)),
+                            dst + i);
+            }
+        };
+        auto within = [count](std::int32_t a, std::int32_t step, int lo, int hi) {
+            const std::int64_t last = a + static_cast<std::int64_t>(step) * (count - 1);
+            return std::min<std::int64_t>(a, last) >= std::int64_t{lo} << 16 &&
+                   std::max<std::int64_t>(a, last) < (std::int64_t{hi} + 1) << 16;
+        };
+        if (within(u, du, uMin, uMax) && (Straight || within(v, dv, vMin, vMax)))
+            groups([&](std::int32_t tu, std::int32_t tv) {
+                if constexpr (Straight)
+                    return row[tu >> 16];
+                else
+                    return texels[static_cast<std::size_t>(tv >> 16) * width + (tu >> 16)];
+            });
+        else
+            groups(texel);
+    }
+#else
+    (void)copy;
+#endif
+    for (; i < count; i++, u += du) {
+        std::uint32_t t = texel(u, v);
+        if constexpr (!Straight) v += dv;
         if constexpr (M == QuadRaster::Mode::Solid) {
             if constexpr (Tinted) t = Tint(t, m);
             dst[i] = t | 0xFF000000u;
@@ -166,39 +267,62 @@ void QuadRaster::Draw(const Target& target, const Source& source, Mode mode, con
                         : mode == Mode::Light ? Pick<Mode::Light>(tinted, straight)
                                               : Pick<Mode::Alpha>(tinted, straight);
     const float invS = dsdx != 0 ? 1 / dsdx : 0, invT = dtdx != 0 ? 1 / dtdx : 0;
+    // Unturned, s changes only along a row and t only down the rows: every row drawn covers the same
+    // pixels and starts at the same texel column, found once.
+    const bool square = dtdx == 0 && dsdy == 0;
+    int squareX0 = 0, squareX1 = -1;
+    std::int32_t squareU = 0;
+    Span sp;
+    sp.du = stepU;
+    sp.dv = stepV;
+    sp.uMin = uMin;
+    sp.uMax = uMax;
+    sp.vMin = vMin;
+    sp.vMax = vMax;
     for (int y = top; y < bottom; y++) {
         // s and t at the centre of pixel (0, y), then along the row.
         const float py = y + 0.5f - q.y[0], px = 0.5f - q.x[0];
         const float s0 = px * dsdx + py * dsdy, t0 = px * dtdx + py * dtdy;
-        float slo, shi, tlo, thi;
-        if (!Range(s0, dsdx, invS, slo, shi) || !Range(t0, dtdx, invT, tlo, thi)) continue;
-        const float lo = std::max({slo, tlo, static_cast<float>(left)});
-        const float hi = std::min({shi, thi, static_cast<float>(right)});
-        if (!(lo < hi)) continue;
-        int x0 = std::max(left, static_cast<int>(std::ceil(lo)) - 1);
-        int x1 = std::min(right, static_cast<int>(std::ceil(hi)) + 1);
-        // Keep to the centres strictly inside: the edges' rounding must not reach past the picture.
-        auto inside = [&](int x) {
-            const float s = s0 + dsdx * x, t = t0 + dtdx * x;
-            return s >= 0 && s < 1 && t >= 0 && t < 1;
-        };
-        while (x0 < x1 && !inside(x0))
-            x0++;
-        while (x1 > x0 && !inside(x1 - 1))
-            x1--;
-        if (x0 >= x1) continue;
-        const float s = s0 + dsdx * x0, t = t0 + dtdx * x0;
-        Span sp;
+        int x0, x1;
+        if (square && squareX1 >= 0) {
+            if (!(t0 >= 0 && t0 < 1)) continue;
+            x0 = squareX0;
+            x1 = squareX1;
+            sp.u = squareU;
+        } else {
+            float slo, shi, tlo, thi;
+            if (!Range(s0, dsdx, invS, slo, shi) || !Range(t0, dtdx, invT, tlo, thi)) continue;
+            const float lo = std::max({slo, tlo, static_cast<float>(left)});
+            const float hi = std::min({shi, thi, static_cast<float>(right)});
+            if (!(lo < hi)) {
+                if (square) break; // no row of this quad reaches into the clip
+                continue;
+            }
+            x0 = std::max(left, static_cast<int>(std::ceil(lo)) - 1);
+            x1 = std::min(right, static_cast<int>(std::ceil(hi)) + 1);
+            // Keep to the centres strictly inside: the edges' rounding must not reach past the picture.
+            auto inside = [&](int x) {
+                const float s = s0 + dsdx * x, t = t0 + dtdx * x;
+                return s >= 0 && s < 1 && t >= 0 && t < 1;
+            };
+            while (x0 < x1 && !inside(x0))
+                x0++;
+            while (x1 > x0 && !inside(x1 - 1))
+                x1--;
+            if (x0 >= x1) {
+                if (square) break;
+                continue;
+            }
+            sp.u = Fixed(q.u0 + (s0 + dsdx * x0) * du);
+            if (square) {
+                squareX0 = x0;
+                squareX1 = x1;
+                squareU = sp.u;
+            }
+        }
         sp.dst = target.pixels + static_cast<std::size_t>(y) * target.pitch + x0;
         sp.count = x1 - x0;
-        sp.u = Fixed(q.u0 + s * du);
-        sp.v = Fixed(q.v0 + t * dv);
-        sp.du = stepU;
-        sp.dv = stepV;
-        sp.uMin = uMin;
-        sp.uMax = uMax;
-        sp.vMin = vMin;
-        sp.vMax = vMax;
+        sp.v = Fixed(q.v0 + (t0 + dtdx * x0) * dv);
         span(sp, source, m);
     }
 }

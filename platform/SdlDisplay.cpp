@@ -114,6 +114,7 @@ struct SdlDisplay::Batch {
     SDL_Texture* texture = nullptr;
     const std::uint32_t* pixels = nullptr; // a picture the display draws itself (software renderer)
     int texW = 0, texH = 0;
+    bool opaque = false;      // every texel of the picture has full alpha
     std::uint64_t serial = 0; // the texture's; what frames are compared by
     bool clipOn = false;
     SDL_Rect clip{};
@@ -213,6 +214,55 @@ std::string GlRendererString(SDL_Renderer* renderer) {
     const unsigned int kGlRenderer = 0x1F01;
     const unsigned char* text = getString(kGlRenderer);
     return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// Paints the window's bars beside the letterboxed picture black, and nothing under the picture.
+void ClearBars(SDL_Surface* window, const Letterbox& box) {
+    SDL_Rect bars[4];
+    int n = 0;
+    const int right = box.x + box.w, bottom = box.y + box.h;
+    if (box.y > 0) bars[n++] = {0, 0, window->w, box.y};
+    if (bottom < window->h) bars[n++] = {0, bottom, window->w, window->h - bottom};
+    if (box.x > 0) bars[n++] = {0, box.y, box.x, box.h};
+    if (right < window->w) bars[n++] = {right, box.y, window->w - right, box.h};
+    if (n > 0) SDL_FillRects(window, bars, n, 0);
+}
+
+// Copies the frame scaled into the window's rectangle box, each window pixel taking the frame's pixel
+// under its centre; a row that takes the same frame row as the one above is a copy of it. Only for two
+// pictures of one 32-bit layout with the box inside the window; false leaves the copy to SDL.
+bool StretchFrame(SDL_Surface* frame, SDL_Surface* window, const Letterbox& box) {
+    if (frame->format->format != window->format->format || window->format->BytesPerPixel != 4 ||
+        frame->format->BytesPerPixel != 4)
+        return false;
+    if (box.x < 0 || box.y < 0 || box.w <= 0 || box.h <= 0 || box.x + box.w > window->w ||
+        box.y + box.h > window->h)
+        return false;
+    if (SDL_MUSTLOCK(window) && SDL_LockSurface(window) != 0) return false;
+    std::vector<int> columns(static_cast<std::size_t>(box.w));
+    for (int x = 0; x < box.w; x++)
+        columns[x] = static_cast<int>((2LL * x + 1) * frame->w / (2LL * box.w));
+    const std::uint32_t* above = nullptr;
+    int aboveRow = -1;
+    for (int y = 0; y < box.h; y++) {
+        const int row = static_cast<int>((2LL * y + 1) * frame->h / (2LL * box.h));
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(window->pixels) +
+                                                    static_cast<std::size_t>(box.y + y) * window->pitch) +
+                   box.x;
+        if (row == aboveRow) {
+            std::memcpy(to, above, static_cast<std::size_t>(box.w) * 4);
+        } else {
+            const auto* from =
+                reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame->pixels) +
+                                                       static_cast<std::size_t>(row) * frame->pitch);
+            for (int x = 0; x < box.w; x++)
+                to[x] = from[columns[x]];
+        }
+        above = to;
+        aboveRow = row;
+    }
+    if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+    return true;
 }
 
 } // namespace
@@ -362,7 +412,9 @@ bool SdlDisplay::CreateRenderer() {
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
     softwareRenderer_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
-    rendererVSync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    // The software renderer may carry the vertical-blank flag, but its frames never wait for anything:
+    // they are paced by sleeping, or the game would draw as many frames as the processor allows.
+    rendererVSync_ = known && !softwareRenderer_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     if (softwareRenderer_)
         rendererName_ = "software";
     else if (rendererName_.empty())
@@ -579,14 +631,12 @@ void SdlDisplay::Present(int flipSync) {
     if (renderer_ && surface_ && show && window_) {
         SDL_RenderFlush(renderer_);
         if (SDL_Surface* ws = SDL_GetWindowSurface(window_)) {
-            // The bars only need clearing when there are any.
-            if (box_.x != 0 || box_.y != 0 || box_.w != ws->w || box_.h != ws->h)
-                SDL_FillRect(ws, nullptr, 0);
+            ClearBars(ws, box_);
             SDL_Rect dst{box_.x, box_.y, box_.w, box_.h};
             SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
             if (box_.w == logicalW_ && box_.h == logicalH_)
                 SDL_BlitSurface(surface_, nullptr, ws, &dst);
-            else
+            else if (!StretchFrame(surface_, ws, box_))
                 SDL_BlitScaled(surface_, nullptr, ws, &dst);
             SDL_UpdateWindowSurface(window_);
             windowStale_ = false;
@@ -941,7 +991,9 @@ void SdlDisplay::RasterQuads(const Batch& b) {
         q.g = v[0].color.g;
         q.b = v[0].color.b;
         q.a = v[0].color.a;
-        QuadRaster::Draw(target, source, mode, q);
+        // A picture without a see-through texel, not faded, covers what is under it: no blend needed.
+        const bool covers = mode == QuadRaster::Mode::Alpha && b.opaque && q.a == 255;
+        QuadRaster::Draw(target, source, covers ? QuadRaster::Mode::Solid : mode, q);
     }
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }
@@ -1014,6 +1066,7 @@ void SdlDisplay::AddQuad(SDL_Texture* texture, const std::uint32_t* pixels, std:
                   CoversScreen(left, top, right, bottom));
     Batch& b = Open(Batch::Triangles, texture, serial, SDL_Color{});
     b.pixels = pixels;
+    b.opaque = opaque;
     b.texW = texW;
     b.texH = texH;
     Frame& f = *frame_;

@@ -1,10 +1,11 @@
 // The display's batched drawing against drawing each call on its own, the reuse of an unchanged frame,
-// and the renderer chosen for the machine.
+// the pacing of software frames and the renderer chosen for the machine.
 #include "GameFixture.h"
 
 #include "platform/Pixmap.h"
 #include "platform/SdlDisplay.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -276,6 +277,111 @@ TEST_F(BatchedDrawing, APictureLetGoMidFrameIsDrawnBeforeItGoes) {
         d.DrawTexture(*t, 0, 0, 20, 20, 10, 10, 0, 0);
     });
     EXPECT_EQ(f.At(15, 15)[1], 220);
+}
+
+// A picture without a see-through texel laid over unfaded is copied instead of blended: it looks as the
+// same picture with one texel barely see-through (which goes through the blend), tinted, scaled, turned.
+TEST_F(BatchedDrawing, AnOpaquePictureLaidOverLooksAsWhenBlended) {
+    auto opaque = Picture(40, 40, kRed, kBlue, false);
+    platform::Pixmap p(40, 40);
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 40; x++) {
+            auto* px = p.At(x, y);
+            const std::uint8_t* c = x < 20 ? kRed : kBlue;
+            std::copy(c, c + 3, px);
+            px[3] = x == 0 && y == 0 ? 254 : 255;
+        }
+    auto blended = sdl().CreateTexture(p, 0);
+    auto& d = platform_->display();
+    auto scene = [&](platform::Texture& t) {
+        return Frame([&] {
+            d.SetClsColor(60, 40, 20);
+            d.Cls();
+            d.SetBlend(platform::Blend::Alpha);
+            d.SetColor(200, 150, 100);
+            d.DrawTexture(t, 0, 0, 40, 40, 100, 100, 20, 20);
+            d.SetScale(1.5f, 0.75f);
+            d.SetRotation(30);
+            d.DrawTexture(t, 0, 0, 40, 40, 300, 200, 20, 20);
+            d.SetScale(1, 1);
+            d.SetRotation(0);
+            d.SetColor(255, 255, 255);
+        });
+    };
+    ExpectSame(scene(*opaque), scene(*blended), 1);
+}
+
+// After frames that move a picture, the window shows exactly the last frame, at the picture's own size
+// and scaled up (each window pixel the frame's pixel under its centre).
+TEST_F(BatchedDrawing, TheWindowShowsTheLastFrameWhenOnlyPartOfItChanged) {
+    auto a = Picture(40, 40, kRed, kBlue, true);
+    auto& d = platform_->display();
+    struct Size {
+        int w, h;
+    } sizes[] = {{800, 600}, {1280, 960}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        sdl().ResizeWindow(size.w, size.h);
+        for (int x : {100, 300, 310}) {
+            d.SetClsColor(10, 20, 30);
+            d.Cls();
+            d.SetBlend(platform::Blend::Alpha);
+            d.DrawTexture(*a, 0, 0, 40, 40, static_cast<float>(x), 200, 20, 20);
+            d.Present(0);
+        }
+        platform::Pixmap window, frame;
+        ASSERT_TRUE(sdl().ReadWindow(window));
+        ASSERT_TRUE(sdl().ReadPixels(frame));
+        ASSERT_EQ(window.width, size.w);
+        ASSERT_EQ(window.height, size.h);
+        long differing = 0;
+        for (int y = 0; y < size.h; y++)
+            for (int x = 0; x < size.w; x++) {
+                const auto* shown = window.At(x, y);
+                const auto* drawn =
+                    frame.At((2 * x + 1) * 800 / (2 * size.w), (2 * y + 1) * 600 / (2 * size.h));
+                differing += shown[0] != drawn[0] || shown[1] != drawn[1] || shown[2] != drawn[2];
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    sdl().ResizeWindow(800, 600);
+    d.Cls();
+    d.Present(0);
+}
+
+// A clock that counts as a real one (the display paces itself by it) but moves only when told or slept on.
+struct SleepingClock : platform::Clock {
+    double now = 0;
+    int sleeps = 0;
+    double Millis() override { return now; }
+    void Sleep(double ms) override {
+        sleeps++;
+        now += ms;
+    }
+};
+
+// The software renderer never waits for the vertical blank, whatever it claims: frames presented to wait
+// for it are held to the refresh rate by sleeping, or a still title screen would run at hundreds of frames
+// a second.
+TEST_F(BatchedDrawing, SoftwareFramesWithTheBlankWantedArePacedToTheRefreshRate) {
+    SleepingClock clock;
+    platform::SdlDisplay d(clock, true);
+    d.SetVSync(true);
+    ASSERT_TRUE(d.OpenWindow(800, 600, 60));
+    for (int i = 0; i < 6; i++) {
+        d.SetClsColor(i * 10, 0, 0);
+        d.Cls();
+        clock.now += 2; // the frame's own work
+        d.Present(1);
+        EXPECT_FALSE(d.VSyncInEffect());
+    }
+    EXPECT_EQ(clock.sleeps, 6);
+    EXPECT_NEAR(clock.now, 6 * 1000.0 / 60, 0.01);
+    // Frames presented not to wait are not held.
+    const double before = clock.now;
+    d.Cls();
+    d.Present(0);
+    EXPECT_EQ(clock.now, before);
 }
 
 TEST(RendererChoice, FollowsTheMachine) {

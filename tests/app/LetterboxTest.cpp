@@ -151,4 +151,42 @@ TEST_F(LetterboxedWindow, AWideWindowShowsThePictureBetweenBarsAndTheCornersMapB
     }
 }
 
+// A window larger than the picture shows it scaled up: each window pixel takes the picture's pixel under
+// its centre, the bars above and below stay black.
+TEST_F(LetterboxedWindow, ALargerWindowShowsThePictureScaledUpBetweenBars) {
+    const std::string big = std::string(DUSTRUNNER_BUILD_DIR) + "/letterbox-1280x1024.png";
+    int code = Run({
+        "frames 40",
+        "window 1280 1024",
+        "frames 2",
+        "expect display.shownAt 0,32,1280,960",
+        "windowshot " + big,
+    });
+    ASSERT_EQ(code, 0) << message_;
+    platform::Pixmap window;
+    ASSERT_TRUE(platform::LoadImageFile(big, window));
+    ASSERT_EQ(window.width, 1280);
+    ASSERT_EQ(window.height, 1024);
+    // At 1.6 window pixels a picture pixel, window column x shows picture column (x + 0.5) / 1.6.
+    struct Probe {
+        int x, y;
+        int r, g, b;
+    } probes[] = {
+        {640, 0, 0, 0, 0},        {640, 31, 0, 0, 0},       // the bar above
+        {640, 992, 0, 0, 0},      {0, 1023, 0, 0, 0},       // the bar below
+        {0, 32, 255, 255, 255},   {1, 33, 255, 255, 255},   // picture pixel (0, 0)
+        {2, 32, 200, 30, 30},     {0, 34, 200, 30, 30},     // its neighbours
+        {1278, 990, 0, 255, 0},   {1279, 991, 0, 255, 0},   // picture pixel (799, 599)
+        {1277, 991, 200, 30, 30}, {1279, 989, 200, 30, 30}, // its neighbours
+        {640, 512, 200, 30, 30},                            // the middle
+    };
+    for (const auto& p : probes) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        const auto* px = window.At(p.x, p.y);
+        EXPECT_EQ(px[0], p.r);
+        EXPECT_EQ(px[1], p.g);
+        EXPECT_EQ(px[2], p.b);
+    }
+}
+
 } // namespace

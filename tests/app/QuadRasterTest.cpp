@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -163,6 +164,91 @@ TEST(QuadRaster, BlendsTintsAndFadesLikeTheRenderer) {
         ExpectNear(canvas.At(0, 0), c.er, c.eg, c.eb);
         EXPECT_EQ(canvas.At(0, 0) >> 24, 255u) << "the screen stays opaque";
     }
+}
+
+// A row of pixels drawn four at a time must match the same row drawn one pixel at a time (quads one pixel
+// wide), in every blend, tinted or not, unscaled (texels read in a run), stretched, shrunk and turned
+// (texels fetched one by one), over a screen of varied colours.
+TEST(QuadRaster, SeveralPixelsAtATimeBlendAsOnePixelDoes) {
+    // 11 x 11 texels of every kind of alpha (0, 255 and between) and colour, from a fixed sequence.
+    const int n = 11;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    std::vector<std::uint32_t> texels;
+    for (int i = 0; i < n * n; i++) {
+        const std::uint32_t alphas[] = {0, 255, 1, 128, 254, next() & 255};
+        texels.push_back((alphas[i % 6] << 24) | (next() & 0xFFFFFFu));
+    }
+    const QuadRaster::Source source{texels.data(), n, n};
+    struct Tint {
+        const char* name;
+        std::uint8_t r, g, b, a;
+    } tints[] = {{"plain", 255, 255, 255, 255},
+                 {"tinted", 200, 90, 30, 255},
+                 {"faded", 255, 255, 255, 100},
+                 {"tinted and faded", 30, 250, 128, 180}};
+    // Scales chosen so that no pixel centre falls on a texel's edge.
+    struct Shape {
+        const char* name;
+        float scale; // the row is n * scale pixels long
+        bool turned; // the picture's height runs along the row (a quarter turn anticlockwise)
+    } shapes[] = {{"unscaled", 1, false},
+                  {"stretched", 1.6f, false},
+                  {"shrunk", 0.6f, false},
+                  {"turned", 1, true},
+                  {"turned and stretched", 1.6f, true}};
+    const QuadRaster::Mode modes[] = {QuadRaster::Mode::Solid, QuadRaster::Mode::Alpha,
+                                      QuadRaster::Mode::Light};
+    for (QuadRaster::Mode mode : modes)
+        for (const Tint& tint : tints)
+            for (const Shape& shape : shapes) {
+                SCOPED_TRACE(std::string(tint.name) + ", " + shape.name + ", blend " +
+                             std::to_string(static_cast<int>(mode)));
+                Canvas whole(24, 12, 0), single(24, 12, 0);
+                for (std::size_t i = 0; i < whole.px.size(); i++)
+                    whole.px[i] = single.px[i] = 0xFF000000u | (next() & 0xFFFFFFu);
+                // The picture's middle row (or column) laid along y = 5 from x = 1, the part from `from`
+                // to `to` pixels along it.
+                const float length = n * shape.scale;
+                auto quad = [&](float from, float to) {
+                    QuadRaster::Quad q{};
+                    const float a0 = from / length * n, a1 = to / length * n;
+                    if (shape.turned) {
+                        q.u0 = 5;
+                        q.u1 = 6;
+                        q.v0 = a0;
+                        q.v1 = a1;
+                        const float x[4] = {1 + from, 1 + from, 1 + to, 1 + to}, y[4] = {6, 5, 5, 6};
+                        std::copy(x, x + 4, q.x);
+                        std::copy(y, y + 4, q.y);
+                    } else {
+                        q.u0 = a0;
+                        q.u1 = a1;
+                        q.v0 = 5;
+                        q.v1 = 6;
+                        const float x[4] = {1 + from, 1 + to, 1 + to, 1 + from}, y[4] = {5, 5, 6, 6};
+                        std::copy(x, x + 4, q.x);
+                        std::copy(y, y + 4, q.y);
+                    }
+                    q.r = tint.r;
+                    q.g = tint.g;
+                    q.b = tint.b;
+                    q.a = tint.a;
+                    return q;
+                };
+                QuadRaster::Draw(whole.Target(), source, mode, quad(0, length));
+                for (float p = 0; p < length; p++)
+                    QuadRaster::Draw(single.Target(), source, mode, quad(p, std::min(p + 1, length)));
+                for (int x = 0; x < whole.w; x++) {
+                    SCOPED_TRACE("pixel " + std::to_string(x));
+                    const std::uint32_t want = single.At(x, 5);
+                    ExpectNear(whole.At(x, 5), Channel(want, 16), Channel(want, 8), Channel(want, 0));
+                    EXPECT_EQ(whole.At(x, 5) >> 24, 255u);
+                }
+            }
 }
 
 TEST(QuadRaster, IgnoresQuadsWithoutArea) {

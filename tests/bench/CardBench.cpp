@@ -1,6 +1,9 @@
 // Prints what the card game costs on the software renderer: one frame of its busiest moment (a Perfect
-// round's fireworks at 1200 sparks over the whole table and HUD) and one logic tick of play with the
-// whole table moving. The figures are measured, not asserted.
+// round's fireworks at 1200 sparks over the whole table and HUD), the table in play and at rest, and one
+// logic tick of play with the whole table moving. Every scene runs the game's logic each frame as a
+// player's session does, so a frame is drawn again only when what it shows changed; the frames the
+// display could reuse are counted beside the figures. The figures are measured, not asserted.
+#include "../bench/SceneTimes.h"
 #include "../cards/CardGameWorld.h"
 #include "app/Globals.h"
 #include "cards/TCardList.h"
@@ -10,9 +13,11 @@
 #include "gfx/TAnimation.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TParticleList.h"
+#include "platform/Platform.h"
 #include "platform/Random.h"
+#include "platform/SdlDisplay.h"
 #include "screens/GameSetup.h"
-#include "../bench/SceneTimes.h"
+#include "ui/TMousePointer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +30,15 @@ double NowMs() {
         .count();
 }
 
+// The round's opening dialogs (the welcome hint, the objective) taken as seen: they would hold the table.
+void OpenTable(TGameScreen& g) {
+    g.IntroAnim->Clear();
+    g.shownhints = 1;
+    g.shownObjective = 1;
+    g.DialogHints.reset();
+    g.ObjectiveDialog.reset();
+}
+
 void StartTable() {
     // Special cards spin off at once: a mini-game would hold the table for its whole run.
     GameScreen->MiniGames.assign(TGameScreen::kMiniGames, nullptr);
@@ -35,7 +49,34 @@ void StartTable() {
     screen->Load();
     screen->Start();
     Game->GameFade->Finish();
-    GameScreen->IntroAnim->Clear();
+    OpenTable(*GameScreen);
+}
+
+// Logic ticks owed for one frame at 60 frames a second (200 ticks a second).
+void FrameOfLogic(TGameScreen& g) {
+    for (double owed = 200.0 / 60.0; owed > 0; owed -= 1.0) {
+        Game->FixedRateLogic.SetDelta(static_cast<float>(owed < 1 ? owed : 1.0));
+        g.Logic();
+    }
+}
+
+// The pointer's place in frame f of a sweep over the table: to and fro across it, down through the
+// columns and back, so hovering changes as a player's pointer does.
+void SweepPointer(int f) {
+    const int across = f % 240 < 120 ? f % 120 : 119 - f % 120;
+    Game->Mouse->x = 40 + across * 6;
+    Game->Mouse->y = 120 + (f / 7) % 60 * 6;
+}
+
+// The frames the display reused so far (software renderer), -1 where it cannot tell.
+long Reused() {
+    auto* sdl = dynamic_cast<platform::SdlDisplay*>(&platform::Services().display());
+    return sdl ? sdl->FramesReused() : -1;
+}
+
+void PrintReused(const char* scene, long before, int frames) {
+    std::printf("cards-bench: %s: %ld of %d frames showed no change and were reused\n", scene,
+                Reused() - before, frames);
 }
 
 // Every column card turning over, a column card and a stock card on their way to the pile.
@@ -81,7 +122,7 @@ int main(int argc, char** argv) {
     for (int stretch = 0; stretch < 40; stretch++) {
         if (stretch % 10 == 0) {
             g.LevelStart();
-            g.IntroAnim->Clear();
+            OpenTable(g);
         }
         SetTableMoving(g);
         double t0 = NowMs();
@@ -93,32 +134,41 @@ int main(int argc, char** argv) {
     std::printf("cards-bench: one tick of play, whole table moving: %.4f ms (target at most 0.05 ms)\n",
                 tickMs / ticks);
 
-    // The table and HUD at rest: a static screen, drawn again and again without a change.
+    // The table and HUD at rest with the pointer still: a static screen.
+    g.LevelStart();
+    OpenTable(g);
+    Game->Mouse->x = 20;
+    Game->Mouse->y = 580;
     SceneTimes still;
+    long reused = Reused();
     for (int f = 0; f < frames; f++) {
         double t0 = NowMs();
+        FrameOfLogic(g);
         Game->ScreenDraw();
         still.Add(NowMs() - t0);
     }
+    PrintReused("static-screen", reused, frames);
     still.Print("static-screen");
 
-    // The full table in play: every column card turning, cards on their way to the pile.
+    // The full table in play: every column card turning, cards on their way to the pile, the pointer
+    // sweeping over the table.
     SceneTimes table;
+    reused = Reused();
     for (int f = 0; f < frames; f++) {
         if (f % 30 == 0) SetTableMoving(g);
+        SweepPointer(f);
         double t0 = NowMs();
-        for (double owed = 200.0 / 60.0; owed > 0; owed -= 1.0) {
-            Game->FixedRateLogic.SetDelta(static_cast<float>(owed < 1 ? owed : 1.0));
-            g.Logic();
-        }
+        FrameOfLogic(g);
         Game->ScreenDraw();
         table.Add(NowMs() - t0);
     }
+    PrintReused("card-table", reused, frames);
     table.Print("card-table");
     g.LevelStart();
-    g.IntroAnim->Clear();
+    OpenTable(g);
 
-    // A Perfect round's outro with the fireworks kept at 1200 sparks.
+    // A Perfect round: the last card off the table starts the outro and its fireworks, kept at 1200
+    // sparks, over the table and HUD.
     for (auto& h : g.hands)
         h->RemoveAllCards();
     g.Player->canClick = 1;
@@ -130,15 +180,13 @@ int main(int argc, char** argv) {
     long sparks = 0;
     SceneTimes fireworks;
     const double ticksPerFrame = 200.0 / 60.0;
+    reused = Reused();
     for (int f = 0; f < frames; f++) {
         while (g.FWParticles->Count() < 1200)
             g.FWParticlesMake(static_cast<float>(platform::Rng().Int(200, 600)),
                               static_cast<float>(platform::Rng().Int(100, 400)), g.sparki, g.no_sparks);
         double t0 = NowMs();
-        for (double owed = ticksPerFrame; owed > 0; owed -= 1.0) {
-            Game->FixedRateLogic.SetDelta(static_cast<float>(owed < 1 ? owed : 1.0));
-            g.Logic();
-        }
+        FrameOfLogic(g);
         double t1 = NowMs();
         sparks += static_cast<long>(g.FWParticles->Count());
         Game->ScreenDraw();
@@ -146,6 +194,7 @@ int main(int argc, char** argv) {
         logicMs += t1 - t0;
         fireworks.Add(NowMs() - t0);
     }
+    PrintReused("fireworks", reused, frames);
     std::printf("cards-bench: Perfect fireworks, %.0f sparks a frame over the table, %d frames\n",
                 static_cast<double>(sparks) / frames, frames);
     std::printf("  logic (%.2f ticks a frame): %.3f ms per frame\n", ticksPerFrame, logicMs / frames);

@@ -956,7 +956,8 @@ void TGame::MoveBar() {
     // step and the full bar are always shown. Shown at once, without waiting for the refresh: the
     // loading is not held to one item per refresh.
     const double now = platform::Services().clock().Millis();
-    const double refresh = 1000.0 / (GameRefreshRate > 0 ? GameRefreshRate : 60);
+    // (Half a millisecond spare, so that a clock stepped by exactly one refresh always shows the step.)
+    const double refresh = 1000.0 / (GameRefreshRate > 0 ? GameRefreshRate : 60) - 0.5;
     if (LoadingScreen->Finished == 0 && barShownAt_ >= 0 && now - barShownAt_ < refresh) return;
     LoadingScreen->Draw();
     Gfx().Present(0);

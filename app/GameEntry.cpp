@@ -121,7 +121,8 @@ void AddSettingsState(StateDump::Entries& e) {
 } // namespace
 
 std::string WindowTitle() {
-    return std::string(kProductName) + " (Low Res) v1.0 - (c) 2026 Vad Uvovedozi Vavoz";
+    // The version is the project's (CMake), as --version prints it.
+    return std::string(kProductName) + " (Low Res) v" DUSTRUNNER_VERSION " - (c) 2026 Vad Uvovedozi Vavoz";
 }
 
 bool LastRunWasSecondCopy() {

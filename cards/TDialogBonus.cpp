@@ -2,7 +2,6 @@
 
 #include "audio/TSoundBank.h"
 #include "cards/StageDialogs.h"
-#include "ui/TMenu.h"
 
 std::shared_ptr<TDialogBonus> TDialogBonus::Create(const std::string& caption, const std::string& title,
                                                    const std::string& text,
@@ -15,25 +14,6 @@ std::shared_ptr<TDialogBonus> TDialogBonus::Create(const std::string& caption, c
     d->text = text;
     if (withMenu) d->MenuCreate(d->ButtonGap);
     return d;
-}
-
-void TDialogBonus::MenuCreate(int) {
-    Menu = StageDialogMenu();
-    MenuPosition();
-}
-
-void TDialogBonus::CalcSize() {
-    CalcSizeForCaptionAndMenu(ButtonGap);
-}
-
-void TDialogBonus::MenuPosition() {
-    PlaceMenuAtBottom();
-}
-
-int TDialogBonus::Manage() {
-    int result = 0;
-    if (ManageKindStart(result)) return result;
-    return Menu && Menu->Clicked("OK") ? Close(2) : 0;
 }
 
 int TDialogBonus::Draw() {

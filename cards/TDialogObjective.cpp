@@ -1,7 +1,6 @@
 #include "cards/TDialogObjective.h"
 
 #include "cards/StageDialogs.h"
-#include "ui/TMenu.h"
 
 std::shared_ptr<TDialogObjective> TDialogObjective::Create(const std::string& caption,
                                                            const std::string& text,
@@ -12,25 +11,6 @@ std::shared_ptr<TDialogObjective> TDialogObjective::Create(const std::string& ca
     d->text = text;
     if (withMenu) d->MenuCreate(d->ButtonGap);
     return d;
-}
-
-void TDialogObjective::MenuCreate(int) {
-    Menu = StageDialogMenu();
-    MenuPosition();
-}
-
-void TDialogObjective::CalcSize() {
-    CalcSizeForCaptionAndMenu(ButtonGap);
-}
-
-void TDialogObjective::MenuPosition() {
-    PlaceMenuAtBottom();
-}
-
-int TDialogObjective::Manage() {
-    int result = 0;
-    if (ManageKindStart(result)) return result;
-    return Menu && Menu->Clicked("OK") ? Close(2) : 0;
 }
 
 int TDialogObjective::Draw() {

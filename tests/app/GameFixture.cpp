@@ -118,12 +118,14 @@ std::string HarnessFixture::ReadText(const std::string& file) {
 }
 
 std::string HarnessFixture::DumpedValue(const std::string& file, const std::string& key) {
-    const std::string text = ReadText(file);
-    const auto at = text.find("\"" + key + "\"");
-    if (at == std::string::npos) return "";
-    auto start = text.find(':', at) + 1;
-    while (start < text.size() && (text[start] == ' ' || text[start] == '"'))
-        start++;
-    auto end = text.find_first_of("\",}\n", start);
-    return text.substr(start, end - start);
+    const std::string text = ReadText(file), marker = "\"" + key + "\": \"";
+    const auto at = text.find(marker);
+    if (at == std::string::npos) return "<missing>";
+    // The value runs to its closing quote; commas and spaces are part of it.
+    std::string value;
+    for (auto i = at + marker.size(); i < text.size() && text[i] != '"'; i++) {
+        if (text[i] == '\\' && i + 1 < text.size()) i++;
+        value += text[i];
+    }
+    return value;
 }

@@ -93,8 +93,8 @@ class HarnessFixture : public ::testing::Test {
 public:
     // The whole text of a file ("" when it cannot be read).
     static std::string ReadText(const std::string& file);
-    // A value of a state dump written by "dump": the text after "KEY": up to the next comma or brace,
-    // without quotes ("" when the key is missing).
+    // A value of a state dump written by "dump" (a JSON object of strings), unescaped; "<missing>" when the
+    // dump holds no such key.
     static std::string DumpedValue(const std::string& file, const std::string& key);
 
 protected:

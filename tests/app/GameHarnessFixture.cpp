@@ -3,9 +3,6 @@
 #include "screens/GameSetup.h"
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -22,16 +19,6 @@ void GameHarnessFixture::SetUp() {
 
 std::string GameHarnessFixture::Value(const std::string& dump, const std::string& key) const {
     return DumpedValue(dir_ + "/" + dump, key);
-}
-
-std::string DumpedValue(const std::string& file, const std::string& key) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::smatch m;
-    const std::string all = text.str();
-    if (!std::regex_search(all, m, std::regex("\"" + key + "\": \"([^\"]*)\""))) return "<missing>";
-    return m[1];
 }
 
 void GameHarnessFixture::PlayRound(const std::string& profile, int stage, int round, unsigned seed) {

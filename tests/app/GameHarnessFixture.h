@@ -22,6 +22,3 @@ protected:
     // (checked), the state then in start.json, and the hint dialog that a new profile sees over it.
     static std::vector<std::string> UntilMiniGame(const std::string& name);
 };
-
-// One value of a state dump written as JSON; "<missing>" when it holds no such key.
-std::string DumpedValue(const std::string& file, const std::string& key);

@@ -20,10 +20,6 @@ std::string ReadAll(const std::string& file) {
     return HarnessFixture::ReadText(file);
 }
 
-std::string DumpedValue(const std::string& file, const std::string& key) {
-    return HarnessFixture::DumpedValue(file, key);
-}
-
 struct Play {
     const char* name;               // the game's name in the state dump
     int value;                      // its special card
@@ -141,16 +137,17 @@ TEST_F(StartMiniGameOption, TheGameRunsOverAFreshTableAndTheRoundGoesOnWithItsWi
         0)
         << errors;
     const std::string start = root + "/start.json", won = root + "/won.json", after = root + "/after.json";
-    EXPECT_EQ(DumpedValue(start, "game.pile.count"), "1") << "a freshly dealt table";
-    EXPECT_EQ(DumpedValue(start, "player.Level"), "2");
+    EXPECT_EQ(HarnessFixture::DumpedValue(start, "game.pile.count"), "1") << "a freshly dealt table";
+    EXPECT_EQ(HarnessFixture::DumpedValue(start, "player.Level"), "2");
     for (int column = 0; column < 7; column++)
-        EXPECT_EQ(DumpedValue(start, "game.column." + std::to_string(column) + ".count"), "5");
-    const int winnings = std::stoi(DumpedValue(won, "minigame.score"));
+        EXPECT_EQ(HarnessFixture::DumpedValue(start, "game.column." + std::to_string(column) + ".count"),
+                  "5");
+    const int winnings = std::stoi(HarnessFixture::DumpedValue(won, "minigame.score"));
     EXPECT_GT(winnings, 0);
-    EXPECT_EQ(std::stoi(DumpedValue(after, "player.RoundScore")),
-              std::stoi(DumpedValue(start, "player.RoundScore")) + winnings);
-    EXPECT_EQ(DumpedValue(after, "game.miniGameActive"), "0");
-    EXPECT_EQ(DumpedValue(after, "game.column.0.count"), "5") << "the same round goes on";
+    EXPECT_EQ(std::stoi(HarnessFixture::DumpedValue(after, "player.RoundScore")),
+              std::stoi(HarnessFixture::DumpedValue(start, "player.RoundScore")) + winnings);
+    EXPECT_EQ(HarnessFixture::DumpedValue(after, "game.miniGameActive"), "0");
+    EXPECT_EQ(HarnessFixture::DumpedValue(after, "game.column.0.count"), "5") << "the same round goes on";
 }
 
 TEST_F(StartMiniGameOption, OnlyTheSpecialCardsValuesAreTaken) {

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,14 +37,7 @@ protected:
     }
     // A value of a state dump written by "dump" (strings only).
     std::string Dumped(const std::string& file, const std::string& key) {
-        std::ifstream in(dir_ + "/" + file);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string s = text.str(), marker = "\"" + key + "\": \"";
-        const auto at = s.find(marker);
-        if (at == std::string::npos) return "<missing>";
-        const auto start = at + marker.size();
-        return s.substr(start, s.find('"', start) - start);
+        return DumpedValue(dir_ + "/" + file, key);
     }
 };
 

@@ -188,7 +188,8 @@ TEST_F(Store, TheHandGunSpeedsUpTheReloadOnceAndSurvivesLeavingTheStore) {
                            "dump again.json"})),
               0)
         << message_;
-    EXPECT_EQ(DumpedValue(dir_ + "/again.json", "store.dialog.item"), "") << "no second purchase";
+    EXPECT_EQ(DumpedValue(dir_ + "/again.json", "store.dialog.item"), "<missing>")
+        << "no purchase dialog opens for a second one";
 }
 
 // Five bullet cards: the dialog still opens, "Buy" is disabled with the red limit line, and six bullets

@@ -951,10 +951,17 @@ void TGame::PostDraw() {
 void TGame::MoveBar() {
     if (!LoadingScreen) return;
     LoadingScreen->Progress();
+    // A picture is drawn and shown at most once per display refresh: the display could not show more,
+    // and drawing the whole screen for every item would cost more than the loading itself. The first
+    // step and the full bar are always shown. Shown at once, without waiting for the refresh: the
+    // loading is not held to one item per refresh.
+    const double now = platform::Services().clock().Millis();
+    // (Half a millisecond spare, so that a clock stepped by exactly one refresh always shows the step.)
+    const double refresh = 1000.0 / (GameRefreshRate > 0 ? GameRefreshRate : 60) - 0.5;
+    if (LoadingScreen->Finished == 0 && barShownAt_ >= 0 && now - barShownAt_ < refresh) return;
     LoadingScreen->Draw();
-    // Shown at once, without waiting for the display's refresh: the loading is not held to one item per
-    // refresh (130 items would take more than two seconds at 60 Hz).
     Gfx().Present(0);
+    barShownAt_ = now;
 }
 
 void TGame::ScreenChange() {

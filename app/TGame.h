@@ -251,6 +251,7 @@ public:
 
 private:
     double lastBackgroundFrame_ = 0;
+    double barShownAt_ = -1; // clock time the loading bar was last shown, -1 before the first
     void HandleEscape();
     // Chooses the audio driver by name at start-up; SoundDriver becomes the name, or "None".
     void OpenSoundDriver(const std::string& name);

@@ -22,8 +22,7 @@ void TSoundBank::SetPath(const std::string& path) {
     Path = EnsureSlash(path);
 }
 
-std::shared_ptr<TGameSound> TSoundBank::Load(const std::string& file, float pitch, float volume,
-                                             const std::string& name, int flags) {
+std::string TSoundBank::FileFor(const std::string& file) const {
     std::string base = file;
     std::string ext = Ext;
     const auto slash = file.find_last_of("/\\");
@@ -32,7 +31,12 @@ std::shared_ptr<TGameSound> TSoundBank::Load(const std::string& file, float pitc
         base = file.substr(0, dot);
         ext = file.substr(dot);
     }
-    auto sound = TGameSound::Create(Path + base + ext, flags);
+    return Path + base + ext;
+}
+
+std::shared_ptr<TGameSound> TSoundBank::Load(const std::string& file, float pitch, float volume,
+                                             const std::string& name, int flags) {
+    auto sound = TGameSound::Create(FileFor(file), flags);
     sound->pitch = pitch;
     sound->volume = volume;
     if (!name.empty()) sound->name = Upper(name);

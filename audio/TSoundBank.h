@@ -21,6 +21,8 @@ public:
     // non-empty name replaces the upper-cased file stem as the look-up name.
     virtual std::shared_ptr<TGameSound> Load(const std::string& file, float pitch = 1.0f, float volume = 1.0f,
                                              const std::string& name = "", int flags = 0);
+    // The path Load reads for that file.
+    std::string FileFor(const std::string& file) const;
     // The first sound of that name (case-insensitive). None found: the fatal error
     // "Sound 'NAME' was not found in the SoundBank" while ReportMissingAssets is 1, else nullptr.
     virtual std::shared_ptr<TGameSound> Find(const std::string& name);

@@ -20,13 +20,16 @@ void TImageBank::SetPath(const std::string& path) {
     Path = EnsureSlash(path);
 }
 
-std::shared_ptr<TGameImage> TImageBank::Load(const std::string& file, const std::string& label, int flags,
-                                             int midhandle) {
+std::string TImageBank::FileFor(const std::string& file) const {
     std::string ext = ExtensionOf(file);
     std::string base = file.substr(0, file.size() - ext.size());
-    if (ext.empty()) ext = Ext;
+    return Path + base + (ext.empty() ? Ext : ext);
+}
+
+std::shared_ptr<TGameImage> TImageBank::Load(const std::string& file, const std::string& label, int flags,
+                                             int midhandle) {
     auto img = std::make_shared<TGameImage>();
-    img->Load(Path + base + ext, flags, midhandle);
+    img->Load(FileFor(file), flags, midhandle);
     AddLast(img);
     if (!label.empty()) img->name = UpperCase(label);
     return img;
@@ -40,7 +43,7 @@ std::shared_ptr<TGameImage> TImageBank::LoadNoMid(const std::string& file, const
 std::shared_ptr<TGameImage> TImageBank::LoadAnim(const std::string& file, int cellWidth, int cellHeight,
                                                  int firstCell, int cellCount, int flags, int midhandle) {
     auto img = std::make_shared<TGameImage>();
-    img->LoadAnim(Path + file + Ext, cellWidth, cellHeight, firstCell, cellCount, flags,
+    img->LoadAnim(AnimFileFor(file), cellWidth, cellHeight, firstCell, cellCount, flags,
                   midhandle == 1 ? 1 : 0);
     AddLast(img);
     return img;

@@ -21,6 +21,9 @@ public:
     // Loads Path + file + Ext as an animation strip; centred only when midhandle is exactly 1.
     virtual std::shared_ptr<TGameImage> LoadAnim(const std::string& file, int cellWidth, int cellHeight,
                                                  int firstCell, int cellCount, int flags, int midhandle);
+    // The paths Load and LoadAnim read for that file.
+    std::string FileFor(const std::string& file) const;
+    std::string AnimFileFor(const std::string& file) const { return Path + file + Ext; }
     // The first image of that name (case ignored). A missing name is fatal while ReportMissingAssets is 1.
     virtual std::shared_ptr<TGameImage> Find(const std::string& name);
     virtual std::shared_ptr<platform::Image> FindTImage(const std::string& name);

@@ -1,4 +1,5 @@
 #include "platform/ImageCodec.h"
+#include "platform/DecodeAhead.h"
 #include "platform/FileAccess.h"
 #include "platform/PathResolver.h"
 
@@ -490,6 +491,12 @@ bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixmap& out, std::s
 bool LoadImageFile(const std::string& givenPath, Pixmap& out, std::string* error) {
     // Data paths are matched without regard to letter case.
     const std::string path = Paths().Resolve(givenPath);
+    bool ok = false;
+    if (TakeDecodedPicture(path, ok, out, error)) return ok;
+    return LoadResolvedImageFile(path, out, error);
+}
+
+bool LoadResolvedImageFile(const std::string& path, Pixmap& out, std::string* error) {
     std::string bytes, why;
     try {
         // One byte more than the largest picture file read: a longer file is refused unread.

@@ -1,5 +1,6 @@
 #include "platform/SoundCodec.h"
 
+#include "platform/DecodeAhead.h"
 #include "platform/FileAccess.h"
 #include "platform/OggSoundStream.h"
 #include "platform/PathResolver.h"
@@ -85,9 +86,7 @@ bool DrainEncoder(VorbisEncoder& encoder, std::FILE* file) {
 }
 
 // The file's bytes (a regular file, no larger than a sound file can be).
-bool ReadSoundFile(const std::string& givenPath, std::string& bytes, std::string* error) {
-    // Data paths are matched without regard to letter case.
-    const std::string path = Paths().Resolve(givenPath);
+bool ReadResolvedSoundFile(const std::string& path, std::string& bytes, std::string* error) {
     std::string why;
     try {
         if (!ReadFileStart(path, kMaxSoundFileBytes + 1, bytes, &why)) return Fail(error, why);
@@ -96,6 +95,11 @@ bool ReadSoundFile(const std::string& givenPath, std::string& bytes, std::string
     }
     if (bytes.size() > kMaxSoundFileBytes) return Fail(error, "the file is too large for a sound");
     return true;
+}
+
+bool ReadSoundFile(const std::string& givenPath, std::string& bytes, std::string* error) {
+    // Data paths are matched without regard to letter case.
+    return ReadResolvedSoundFile(Paths().Resolve(givenPath), bytes, error);
 }
 
 bool IsOgg(const std::string& bytes) {
@@ -166,9 +170,16 @@ bool DecodeSound(const std::uint8_t* data, std::size_t size, PcmSound& out, std:
     return stream && DecodeWhole(*stream, out, error);
 }
 
-bool LoadSoundFile(const std::string& path, PcmSound& out, std::string* error) {
+bool LoadSoundFile(const std::string& givenPath, PcmSound& out, std::string* error) {
+    const std::string path = Paths().Resolve(givenPath);
+    bool ok = false;
+    if (TakeDecodedSound(path, ok, out, error)) return ok;
+    return LoadResolvedSoundFile(path, out, error);
+}
+
+bool LoadResolvedSoundFile(const std::string& path, PcmSound& out, std::string* error) {
     std::string bytes;
-    if (!ReadSoundFile(path, bytes, error)) return false;
+    if (!ReadResolvedSoundFile(path, bytes, error)) return false;
     return DecodeSound(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out, error);
 }
 

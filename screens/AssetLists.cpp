@@ -11,6 +11,7 @@
 #include "gfx/TImageBank.h"
 #include "gfx/TLoadingBar.h"
 #include "gfx/TLoadingScreen.h"
+#include "platform/DecodeAhead.h"
 #include "platform/Image.h"
 #include "platform/ImageCodec.h"
 #include "platform/Platform.h"
@@ -20,10 +21,13 @@
 #include "ui/TMousePointer.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int kLoadingSteps = 130; // 31 sounds, 98 pictures, the title screen
 int reports = 0;
+// While a list is walked to plan the work, the files it names are collected here instead of loaded.
+std::vector<std::string>* planned = nullptr;
 
 // One progress report: the loading screen's bar moves on, once the loading screen has been set up.
 void Loaded() {
@@ -32,24 +36,41 @@ void Loaded() {
     if (screen && screen->LoadingBar && screen->LoadingBar->Image) Game->MoveBar();
 }
 
-void Sound(const std::string& file, float pitch = 1.0f) {
-    SoundBank->Load(file, pitch, 1.0f, "", 0);
+// One item of a list: `file` is the file it reads, `load` loads it.
+template <typename Load> void Item(const std::string& file, Load&& load) {
+    if (planned) {
+        planned->push_back(file);
+        return;
+    }
+    load();
     Loaded();
 }
 
-void Picture(const std::string& file, int flags = -1, const std::string& label = "") {
-    ImageBank->Load(file, label, flags, 1);
-    Loaded();
+void Sound(const std::string& file, float pitch = 1.0f) {
+    Item(SoundBank->FileFor(file), [&] { SoundBank->Load(file, pitch, 1.0f, "", 0); });
+}
+
+void Picture(const std::string& file, int flags = -1, const std::string& label = "", int midhandle = 1) {
+    Item(ImageBank->FileFor(file), [&] { ImageBank->Load(file, label, flags, midhandle); });
 }
 
 void Strip(const std::string& file, int cellWidth, int cellHeight, int cells, int flags = -1) {
-    ImageBank->LoadAnim(file, cellWidth, cellHeight, 0, cells, flags, 1);
-    Loaded();
+    Item(ImageBank->AnimFileFor(file),
+         [&] { ImageBank->LoadAnim(file, cellWidth, cellHeight, 0, cells, flags, 1); });
 }
-} // namespace
 
-int LoadSounds() {
-    DebugLog("Load Sounds Start");
+// Walks a list twice: once to name its files, so that they are decoded ahead on a second thread, then
+// to load them in order.
+void LoadAhead(platform::DecodeAhead::Kind kind, void (*list)()) {
+    std::vector<std::string> files;
+    planned = &files;
+    list();
+    planned = nullptr;
+    platform::DecodeAhead ahead(kind, files);
+    list();
+}
+
+void SoundList() {
     for (const char* file :
          {"card_landing_on_card.ogg", "gbu.ogg", "Gunshot.ogg", "Ricochet.ogg", "emptychamber.ogg",
           "yipee.ogg", "coins.ogg", "coin.ogg", "yahoo.ogg", "cockHammer.ogg", "tick.ogg", "timelowtick.ogg",
@@ -63,18 +84,18 @@ int LoadSounds() {
         Sound(file);
     for (int i = 1; i <= 5; i++)
         Sound("firework" + std::to_string(i) + ".ogg");
-    return 0;
 }
 
-int LoadImages() {
-    DebugLog("Load Images Start");
-    Game->Mouse->Load("pointer");
-    Loaded();
-    ImageBank->Load("pointer", "", 4, 0);
-    Loaded();
+const char* const kCanPicture = "canGame/can1.png";
+
+void ImageList() {
+    Item(Game->ImagePath + "pointer" + Game->Mouse->Ext, [] { Game->Mouse->Load("pointer"); });
+    Picture("pointer", 4, "", 0);
     Picture("gunsight");
-    Picture("paused");
-    Game->SpritePausedCreate(ImageBank->Find("paused"));
+    Item(ImageBank->FileFor("paused"), [] {
+        ImageBank->Load("paused", "", -1, 1);
+        Game->SpritePausedCreate(ImageBank->Find("paused"));
+    });
     Strip("cards", 90, 124, 52, 4);
     for (const char* file : {"bullet2", "Invalid", "5dollars", "10dollars", "glow_card"})
         Picture(file);
@@ -104,8 +125,8 @@ int LoadImages() {
         Picture(file);
     Picture("intro/introBG2.jpg", 2);
     for (int i = 1; i <= 4; i++) {
-        ImageBank->LoadNoMid("levelSelect/levelSelectPt" + std::to_string(i) + ".jpg", "", -1);
-        Loaded();
+        const std::string file = "levelSelect/levelSelectPt" + std::to_string(i) + ".jpg";
+        Item(ImageBank->FileFor(file), [&] { ImageBank->LoadNoMid(file, "", -1); });
     }
     for (const char* file : {"bowGame/arrow", "bowGame/bow", "bowGame/bowFired", "bowGame/target",
                              "bowGame/point", "bowGame/bullseyeText", "bowGame/missText", "bowGame/hitText",
@@ -117,8 +138,7 @@ int LoadImages() {
     Picture("duckShoot/DuckL");
     Picture("duckShoot/wave1L", -1, "waveL");
     Picture("duckShoot/duckShootCard", 4);
-    MakeCanStrip();
-    Loaded();
+    Item(Game->ImagePath + kCanPicture, [] { MakeCanStrip(); });
     Picture("canGame/upArrow");
     Picture("canGame/tinCanCard", 4);
     Strip("player", 125, 171, 4);
@@ -131,6 +151,18 @@ int LoadImages() {
          {"findTheBandit/hidden", "findTheBandit/wanted", "findTheBandit/banditCard", "spark"})
         Picture(file);
     Strip("outro/sparkle2", 50, 100, 9);
+}
+} // namespace
+
+int LoadSounds() {
+    DebugLog("Load Sounds Start");
+    LoadAhead(platform::DecodeAhead::Kind::Sounds, SoundList);
+    return 0;
+}
+
+int LoadImages() {
+    DebugLog("Load Images Start");
+    LoadAhead(platform::DecodeAhead::Kind::Pictures, ImageList);
     DebugLog("Load complete - images");
     DebugLog("RAM used " + std::to_string(ImageBank->CalcRAM()));
     DebugLog("VRAM used " + std::to_string(ImageBank->CalcVRAM()));
@@ -139,7 +171,7 @@ int LoadImages() {
 
 int MakeCanStrip() {
     constexpr int kFrames = 45;
-    const std::string path = Game->ImagePath + "canGame/can1.png";
+    const std::string path = Game->ImagePath + kCanPicture;
     platform::Pixmap can;
     std::string why;
     if (!platform::LoadImageFile(path, can, &why))

@@ -107,9 +107,14 @@ TEST_F(Loading, TheScreenLoadsItsPicturesMovesTheBarAndLeavesWithAFade) {
     EXPECT_EQ(screen->LoadingX, 400);
     screen->SetSteps(4);
     long presents = platform_->display().Presents();
-    for (int i = 0; i < 3; i++)
-        Game->MoveBar();
-    EXPECT_EQ(platform_->display().Presents(), presents + 3);
+    // One picture per display refresh at most: a step made within the same refresh is not shown.
+    Game->MoveBar();
+    Game->MoveBar();
+    EXPECT_EQ(platform_->display().Presents(), presents + 1);
+    clock_->Advance(17);
+    Game->MoveBar();
+    EXPECT_EQ(platform_->display().Presents(), presents + 2);
+    EXPECT_EQ(screen->LoadingBar->CurrentStep, 3);
     auto f = Frame();
     EXPECT_EQ(f.At(400, 300)[0], 255); // the caption
     EXPECT_EQ(screen->Finished, 0);
@@ -119,6 +124,7 @@ TEST_F(Loading, TheScreenLoadsItsPicturesMovesTheBarAndLeavesWithAFade) {
     Click(10, 10);
     Game->MoveBar();
     EXPECT_EQ(screen->Finished, 1);
+    EXPECT_EQ(platform_->display().Presents(), presents + 3) << "the full bar is shown at once";
     EXPECT_EQ(KeyHit('A'), 0);
     Game->DoPeekEvent();
     EXPECT_EQ(Game->Mouse->GetMh(0), 0);

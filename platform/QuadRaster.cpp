@@ -223,8 +223,18 @@ template <QuadRaster::Mode M> SpanFunction Pick(bool tinted, bool straight) {
     return straight ? DrawSpan<M, false, true> : DrawSpan<M, false, false>;
 }
 
+// Floor and ceiling of a value well inside int's range, without a library call per row.
+inline int FloorInt(float f) {
+    const int i = static_cast<int>(f);
+    return i - (static_cast<float>(i) > f);
+}
+inline int CeilInt(float f) {
+    const int i = static_cast<int>(f);
+    return i + (static_cast<float>(i) < f);
+}
+
 inline std::int32_t Fixed(float f) {
-    return static_cast<std::int32_t>(std::floor(f * 65536.0f));
+    return FloorInt(f * 65536.0f);
 }
 
 } // namespace
@@ -245,18 +255,21 @@ void QuadRaster::Draw(const Target& target, const Source& source, Mode mode, con
         maxY = std::max(maxY, q.y[i]);
     }
     if (!(maxX > -1e6f && minX < 1e6f && maxY > -1e6f && minY < 1e6f)) return;
-    const int left = std::max(target.clipLeft, static_cast<int>(std::floor(minX)));
-    const int right = std::min(target.clipRight, static_cast<int>(std::ceil(maxX)) + 1);
-    const int top = std::max(target.clipTop, static_cast<int>(std::floor(minY)));
-    const int bottom = std::min(target.clipBottom, static_cast<int>(std::ceil(maxY)) + 1);
+    // A corner far off the screen stays a number a pixel index can hold.
+    minX = std::max(minX, -1e6f);
+    maxX = std::min(maxX, 1e6f);
+    minY = std::max(minY, -1e6f);
+    maxY = std::min(maxY, 1e6f);
+    const int left = std::max(target.clipLeft, FloorInt(minX));
+    const int right = std::min(target.clipRight, CeilInt(maxX) + 1);
+    const int top = std::max(target.clipTop, FloorInt(minY));
+    const int bottom = std::min(target.clipBottom, CeilInt(maxY) + 1);
     if (left >= right || top >= bottom) return;
     const float du = q.u1 - q.u0, dv = q.v1 - q.v0;
-    const int uMin = std::clamp(static_cast<int>(std::floor(std::min(q.u0, q.u1))), 0, source.width - 1);
-    const int uMax =
-        std::clamp(static_cast<int>(std::ceil(std::max(q.u0, q.u1))) - 1, uMin, source.width - 1);
-    const int vMin = std::clamp(static_cast<int>(std::floor(std::min(q.v0, q.v1))), 0, source.height - 1);
-    const int vMax =
-        std::clamp(static_cast<int>(std::ceil(std::max(q.v0, q.v1))) - 1, vMin, source.height - 1);
+    const int uMin = std::clamp(FloorInt(std::min(q.u0, q.u1)), 0, source.width - 1);
+    const int uMax = std::clamp(CeilInt(std::max(q.u0, q.u1)) - 1, uMin, source.width - 1);
+    const int vMin = std::clamp(FloorInt(std::min(q.v0, q.v1)), 0, source.height - 1);
+    const int vMax = std::clamp(CeilInt(std::max(q.v0, q.v1)) - 1, vMin, source.height - 1);
     const bool tinted = q.r != 255 || q.g != 255 || q.b != 255;
     if (q.a == 0 && mode != Mode::Solid) return;
     const Modulation m{Widen(q.r), Widen(q.g), Widen(q.b), Widen(q.a)};
@@ -298,8 +311,8 @@ void QuadRaster::Draw(const Target& target, const Source& source, Mode mode, con
                 if (square) break; // no row of this quad reaches into the clip
                 continue;
             }
-            x0 = std::max(left, static_cast<int>(std::ceil(lo)) - 1);
-            x1 = std::min(right, static_cast<int>(std::ceil(hi)) + 1);
+            x0 = std::max(left, CeilInt(lo) - 1);
+            x1 = std::min(right, CeilInt(hi) + 1);
             // Keep to the centres strictly inside: the edges' rounding must not reach past the picture.
             auto inside = [&](int x) {
                 const float s = s0 + dsdx * x, t = t0 + dtdx * x;

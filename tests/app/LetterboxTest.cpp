@@ -9,6 +9,22 @@
 
 namespace {
 
+// A window pixel and the colour it must have.
+struct Probe {
+    int x, y;
+    int r, g, b;
+};
+
+template <std::size_t N> void ExpectPixels(const platform::Pixmap& window, const Probe (&probes)[N]) {
+    for (const auto& p : probes) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        const auto* px = window.At(p.x, p.y);
+        EXPECT_EQ(px[0], p.r);
+        EXPECT_EQ(px[1], p.g);
+        EXPECT_EQ(px[2], p.b);
+    }
+}
+
 TEST(Letterbox, FitsThePictureWholeAndCentredKeepingItsAspect) {
     struct Case {
         int drawW, drawH;
@@ -133,22 +149,13 @@ TEST_F(LetterboxedWindow, AWideWindowShowsThePictureBetweenBarsAndTheCornersMapB
     EXPECT_EQ(logical.height, 600);
     ASSERT_EQ(window.width, 1280);
     ASSERT_EQ(window.height, 600);
-    struct Probe {
-        int x, y;
-        int r, g, b;
-    } probes[] = {
+    const Probe probes[] = {
         {0, 300, 0, 0, 0},       {239, 599, 0, 0, 0},    // the left bar
         {1040, 0, 0, 0, 0},      {1279, 300, 0, 0, 0},   // the right bar
         {240, 0, 255, 255, 255}, {1039, 599, 0, 255, 0}, // the picture's corners
         {640, 300, 200, 30, 30},                         // its middle
     };
-    for (const auto& p : probes) {
-        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
-        const auto* px = window.At(p.x, p.y);
-        EXPECT_EQ(px[0], p.r);
-        EXPECT_EQ(px[1], p.g);
-        EXPECT_EQ(px[2], p.b);
-    }
+    ExpectPixels(window, probes);
 }
 
 // A window larger than the picture shows it scaled up: each window pixel takes the picture's pixel under
@@ -168,10 +175,7 @@ TEST_F(LetterboxedWindow, ALargerWindowShowsThePictureScaledUpBetweenBars) {
     ASSERT_EQ(window.width, 1280);
     ASSERT_EQ(window.height, 1024);
     // At 1.6 window pixels a picture pixel, window column x shows picture column (x + 0.5) / 1.6.
-    struct Probe {
-        int x, y;
-        int r, g, b;
-    } probes[] = {
+    const Probe probes[] = {
         {640, 0, 0, 0, 0},        {640, 31, 0, 0, 0},       // the bar above
         {640, 992, 0, 0, 0},      {0, 1023, 0, 0, 0},       // the bar below
         {0, 32, 255, 255, 255},   {1, 33, 255, 255, 255},   // picture pixel (0, 0)
@@ -180,13 +184,7 @@ TEST_F(LetterboxedWindow, ALargerWindowShowsThePictureScaledUpBetweenBars) {
         {1277, 991, 200, 30, 30}, {1279, 989, 200, 30, 30}, // its neighbours
         {640, 512, 200, 30, 30},                            // the middle
     };
-    for (const auto& p : probes) {
-        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
-        const auto* px = window.At(p.x, p.y);
-        EXPECT_EQ(px[0], p.r);
-        EXPECT_EQ(px[1], p.g);
-        EXPECT_EQ(px[2], p.b);
-    }
+    ExpectPixels(window, probes);
 }
 
 } // namespace

@@ -223,13 +223,14 @@ template <QuadRaster::Mode M> SpanFunction Pick(bool tinted, bool straight) {
     return straight ? DrawSpan<M, false, true> : DrawSpan<M, false, false>;
 }
 
-// Floor and ceiling of a value well inside int's range, without a library call per row.
+// Floor and ceiling without a library call per row. A value beyond int's reach (the texel step of a quad
+// thinner than a pixel) stops at +-2e9.
 inline int FloorInt(float f) {
-    const int i = static_cast<int>(f);
+    const int i = static_cast<int>(std::clamp(f, -2e9f, 2e9f));
     return i - (static_cast<float>(i) > f);
 }
 inline int CeilInt(float f) {
-    const int i = static_cast<int>(f);
+    const int i = static_cast<int>(std::clamp(f, -2e9f, 2e9f));
     return i + (static_cast<float>(i) < f);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -258,6 +259,11 @@ TEST(QuadRaster, IgnoresQuadsWithoutArea) {
     QuadRaster::Draw(canvas.Target(), pic.Source(), QuadRaster::Mode::Solid, flat);
     auto far = Placed(1e9f, 1, 1, 1);
     QuadRaster::Draw(canvas.Target(), pic.Source(), QuadRaster::Mode::Solid, far);
+    // Thinner than a pixel by far, and mirrored: its step across the picture is beyond a fixed-point
+    // number's reach, below zero.
+    auto sliver = Placed(1, 1, 1e-6f, 1);
+    std::swap(sliver.u0, sliver.u1);
+    QuadRaster::Draw(canvas.Target(), pic.Source(), QuadRaster::Mode::Solid, sliver);
     for (std::uint32_t p : canvas.px)
         EXPECT_EQ(p, 0xFF000000u);
 }

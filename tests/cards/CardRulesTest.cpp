@@ -219,6 +219,52 @@ TEST_F(Cards, ASeededDealLaysOutTheGoldenTable) {
     }
 }
 
+// The stock from its top card down, as it will be turned.
+std::string StockOrder(TGameScreen& g) {
+    std::string out;
+    for (int i = g.deckIndex; i >= 0; i--) {
+        auto c = g.Cards->GetCardAt(i);
+        out += std::to_string(c->value) + c->suit.substr(0, 1) + (i > 0 ? " " : "");
+    }
+    return out;
+}
+
+// Seeded deals across stages and rounds: the same seed deals the same table on every build, so a recorded
+// script or a test written against a deal keeps its cards.
+TEST_F(Cards, SeededDealsMatchTheGoldenTables) {
+    struct Deal {
+        unsigned seed;
+        int stage, round;
+        const char* table;
+        const char* stock;
+    };
+    const Deal deals[] = {
+        {1, 1, 1,
+         "1S 6C 9H 3S 5D | 10C 11H 9S 8C 8S | 8D 11D 0C 4C 7H | 3D 4S 9D 6D 4H | 0S 12D 11C 5S 3H | 7S 12S "
+         "5C 11S 2S | 12C 10S 7C 7D 2D | pile 3C",
+         "10H 4D 1C 1D 6S 5H 9C 2H 1H 8H 0D 12H 10D 2C 13c 6H 0H"},
+        {5, 2, 2,
+         "3H 6S 2S 8D 5S | 1C 11H 4D 14c 7S | 12D 0C 9H 8H 2C | 12H 11C 4H 2D 0H | 0D 5C 8S 9C 2H | 12C 4C "
+         "1D 3C 11S | 8C 6C 9S 1S 7D | pile 3S",
+         "10S 6D 9D 10D 5H 7C 0S 3D 12S 5D 11D 7H 6H 10H 1H 4S 10C"},
+        {77, 6, 5,
+         "10C 9C 2H 10H 9S | 7C 5S 0S 11H 12D | 9H 1C 8C 5D 7D | 12C 1D 6H 3D 4H | 6C 5H 4D 2D 4S | 2C 11D "
+         "7S 3H 0C | 4C 8D 3C 11C 1H | pile 8S",
+         "10S 5C 11S 2S 12S 3S 18c 12H 0H 1S 6D 8H 10D 7H 9D 0D 6S"},
+        {123456, 10, 10,
+         "7H 5D 1C 10D 4S | 5C 9S 12H 11S 1S | 5H 9C 0H 3D 6D | 10H 2D 10C 11C 6C | 1H 6S 2C 4D 2H | 0D 9H "
+         "8S 2S 1D | 0C 7D 12S 4H 17c | pile 11H",
+         "0S 12D 9D 7S 3C 6H 7C 12C 10S 8D 8C 5S 3S 3H 4C 11D 8H"},
+    };
+    for (const auto& d : deals) {
+        SCOPED_TRACE(testing::Message()
+                     << "seed " << d.seed << ", stage " << d.stage << ", round " << d.round);
+        StartRound(d.stage, d.round, d.seed);
+        EXPECT_EQ(Layout(G()), d.table);
+        EXPECT_EQ(StockOrder(G()), d.stock);
+    }
+}
+
 TEST_F(Cards, ASpecialCardTurnedFirstGoesBackIntoTheStock) {
     StartRound();
     auto special = Card(13, "cashCard");

@@ -80,7 +80,8 @@ const Pixmap& Image::Pixels() {
     if (pixels_.Empty() && !source_.empty()) {
         Pixmap p;
         // The file gave these pixels once; a file changed since is only used when it still fits.
-        if (LoadImageFile(source_, p, nullptr) && p.width == sheetW_ && p.height == sheetH_) pixels_ = std::move(p);
+        if (LoadImageFile(source_, p, nullptr) && p.width == sheetW_ && p.height == sheetH_)
+            pixels_ = std::move(p);
     }
     return pixels_;
 }

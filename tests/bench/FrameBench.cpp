@@ -61,21 +61,24 @@ int main(int argc, char** argv) {
     game.FixedRateLogic.Init();
 
     double staticScreen = CorePercent(seconds);
-    std::printf("static screen, 60 fps, software renderer: %5.1f %% of one core (target <= 10 %%)\n", staticScreen);
+    std::printf("static screen, 60 fps, software renderer: %5.1f %% of one core (target <= 10 %%)\n",
+                staticScreen);
 
     platform::Event lost;
     lost.type = platform::Event::Type::Suspend;
     p->input().Inject(lost);
     long frames0 = p->display().Presents();
     double background = CorePercent(seconds);
-    std::printf("in the background:                         %5.1f %% of one core (target <= 2 %%), %.0f frames/s\n",
-                background, (p->display().Presents() - frames0) / seconds);
+    std::printf(
+        "in the background:                         %5.1f %% of one core (target <= 2 %%), %.0f frames/s\n",
+        background, (p->display().Presents() - frames0) / seconds);
 
     const int ticks = 200000;
     game.Suspended = 0;
     game.SuspendedEvent = 0;
     double t0 = WallSeconds();
-    for (int i = 0; i < ticks; i++) game.LogicWrapper();
+    for (int i = 0; i < ticks; i++)
+        game.LogicWrapper();
     double perTick = (WallSeconds() - t0) / ticks * 1e6;
     std::printf("one logic tick:                            %5.2f us (target far below 1000 us)\n", perTick);
 

@@ -1,5 +1,6 @@
 // Prints what 1200 light-blended particles (the largest firework show) cost per frame on the software
 // renderer: managing them for one frame's worth of logic ticks, and drawing them.
+#include "SceneTimes.h"
 #include "app/GameEntry.h"
 #include "app/Globals.h"
 #include "app/TGame.h"
@@ -8,7 +9,6 @@
 #include "platform/Image.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "SceneTimes.h"
 
 #include <algorithm>
 #include <chrono>

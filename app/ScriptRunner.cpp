@@ -394,10 +394,7 @@ bool ScriptRunner::Execute(const Command& c) {
         return Until();
     }
     auto added = AddedCommands().find(cmd);
-    if (added == AddedCommands().end()) {
-        Fail(c, "unknown command '" + cmd + "'");
-        return true;
-    }
+    if (added == AddedCommands().end()) Fail(c, "unknown command '" + cmd + "'");
     running_ = added->second;
     runningLine_ = c;
     runningFrame_ = 0;

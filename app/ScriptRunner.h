@@ -74,7 +74,7 @@ private:
     bool StateIs(const Command& c, const std::string& key, const std::string& expected, std::string& actual);
     // One check of a running "until"; false while it makes the script wait.
     bool Until();
-    void Fail(const Command& c, const std::string& why);
+    [[noreturn]] void Fail(const Command& c, const std::string& why);
     std::string Path(const std::string& name) const;
 
     std::vector<Command> commands_;

@@ -193,6 +193,8 @@ int TDialogTextInput::Draw() {
 }
 
 void TDialogTextInput::Kill() {
+    // A prompt taken away while it still takes the keys (its screen left under it) gives them back.
+    if (TextInput && TextInput->Active && !TextInput->Done) TextInput->Finish();
     TDialog::Kill();
     if (Text) Text->Kill();
     BoxColor.reset();

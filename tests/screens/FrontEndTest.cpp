@@ -78,6 +78,13 @@ TEST_F(FrontEnd, TheFirstLaunchAsksForANameBeforeTheMenuCanBeUsed) {
         << message_;
 }
 
+// A first screen named in an empty home replaces the first launch's name prompt, which the title set up while
+// the data loaded: the prompt goes with it and gives the keys back (the pause key, Escape, Alt+Enter).
+TEST_F(FrontEnd, AStartInAnEmptyHomeLeavesTheKeysToTheGame) {
+    options_.firstScreen = [] { return StartRound("Bob", 1, 1); };
+    ASSERT_EQ(Run({"until fade.active 0 3000", "key P", "frames 5", "expect paused 1"}), 0) << message_;
+}
+
 TEST_F(FrontEnd, AProfileWithoutANameIsDeletedAndTheManagerOpens) {
     std::string stray, bob;
     StartOnTitle("", [&] {

@@ -164,6 +164,7 @@ int ScriptRunner::Run(const HarnessOptions& options) {
         platform::Paths().SetDataFolder(data.lexically_normal().string());
     }
     auto* clock = p->testClock();
+    p->sdlDisplay().SetDrawOnDemand(options.fast);
     p->sdlDisplay().SetPresentHook([this, clock] {
         clock->Advance(kFrameMs);
         OnFrame();

@@ -15,6 +15,8 @@ struct HarnessOptions {
     bool seedSet = false;
     unsigned seed = 0;
     bool noSplash = false;
+    // Frames are drawn only when the script reads their pixels; the game runs as fast as it can.
+    bool fast = false;
     std::function<std::shared_ptr<TScreen>()> firstScreen;
     std::function<void()> beforeDisplay;
     // Runs the framework without the game's own assets (fonts); for framework tests without a data folder.

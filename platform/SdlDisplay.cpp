@@ -265,6 +265,17 @@ bool StretchFrame(SDL_Surface* frame, SDL_Surface* window, const Letterbox& box)
     return true;
 }
 
+// Shows the software frame letterboxed in the window's surface: black bars, the picture scaled to the box.
+void CopyFrameToWindow(SDL_Surface* frame, SDL_Surface* window, const Letterbox& box) {
+    ClearBars(window, box);
+    SDL_Rect dst{box.x, box.y, box.w, box.h};
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    if (box.w == frame->w && box.h == frame->h)
+        SDL_BlitSurface(frame, nullptr, window, &dst);
+    else if (!StretchFrame(frame, window, box))
+        SDL_BlitScaled(frame, nullptr, window, &dst);
+}
+
 } // namespace
 
 SdlDisplay::SdlDisplay(Clock& clock, bool softwareOnly, int logicalWidth, int logicalHeight)
@@ -617,13 +628,15 @@ bool SdlDisplay::RendererVSync(bool on) {
 void SdlDisplay::Present(int flipSync) {
     // The window's size is measured every frame: a change shows the picture again, fitted anew.
     MeasureOutput();
+    // A frame drawn on demand is kept undrawn unless part of it was drawn already.
+    const bool defer = drawOnDemand_ && renderer_ && flushed_ == 0;
     // The same drawing over a picture it paints whole gives the same picture: the target keeps it.
-    const bool unchanged = lastValid_ && flushed_ == 0 && frame_->covers && frame_->SameAs(*last_);
+    const bool unchanged = !defer && lastValid_ && flushed_ == 0 && frame_->covers && frame_->SameAs(*last_);
     if (unchanged)
         framesReused_++;
-    else
+    else if (!defer)
         Flush();
-    const bool show = !unchanged || windowStale_;
+    const bool show = !defer && (!unchanged || windowStale_);
     // Only frames presented with flipSync 1 wait for the vertical blank, and only when shown.
     const bool waitForBlank = show && flipSync == 1 && vsyncWanted_ && RendererVSync(true);
     if (!waitForBlank) RendererVSync(false);
@@ -631,13 +644,7 @@ void SdlDisplay::Present(int flipSync) {
     if (renderer_ && surface_ && show && window_) {
         SDL_RenderFlush(renderer_);
         if (SDL_Surface* ws = SDL_GetWindowSurface(window_)) {
-            ClearBars(ws, box_);
-            SDL_Rect dst{box_.x, box_.y, box_.w, box_.h};
-            SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
-            if (box_.w == logicalW_ && box_.h == logicalH_)
-                SDL_BlitSurface(surface_, nullptr, ws, &dst);
-            else if (!StretchFrame(surface_, ws, box_))
-                SDL_BlitScaled(surface_, nullptr, ws, &dst);
+            CopyFrameToWindow(surface_, ws, box_);
             SDL_UpdateWindowSurface(window_);
             windowStale_ = false;
         }
@@ -657,7 +664,9 @@ void SdlDisplay::Present(int flipSync) {
     if (renderer_) {
         // The next frame's drawing starts from this frame's picture and clip.
         std::swap(frame_, last_);
-        lastValid_ = true;
+        lastValid_ = !defer;
+        undrawn_ = defer;
+        if (defer) windowStale_ = true;
     }
     frame_->Reset();
     flushed_ = 0;
@@ -701,6 +710,14 @@ void SdlDisplay::ResizeWindow(int width, int height) {
 bool SdlDisplay::ReadWindow(Pixmap& out) {
     if (!window_ || !renderer_) return false;
     MeasureOutput();
+    if (undrawn_ && surface_) {
+        // The window shows the frame drawn on demand, as a presented frame would.
+        DrawUndrawn();
+        if (SDL_Surface* ws = SDL_GetWindowSurface(window_)) {
+            CopyFrameToWindow(surface_, ws, box_);
+            windowStale_ = false;
+        }
+    }
     if (surface_) {
         SDL_Surface* ws = SDL_GetWindowSurface(window_);
         if (!ws) return false;
@@ -887,7 +904,27 @@ void SdlDisplay::Plot(float x, float y) {
     b.count++;
 }
 
+void SdlDisplay::SetDrawOnDemand(bool on) {
+    if (!on) DrawUndrawn();
+    drawOnDemand_ = on;
+}
+
+void SdlDisplay::DrawUndrawn() {
+    if (!undrawn_) return;
+    undrawn_ = false;
+    // The recorded frame is drawn as Present would have drawn it; the frame being recorded keeps its place.
+    std::swap(frame_, last_);
+    const std::size_t recording = flushed_;
+    flushed_ = 0;
+    Flush();
+    flushed_ = recording;
+    std::swap(frame_, last_);
+    lastValid_ = recording == 0;
+}
+
 void SdlDisplay::Flush() {
+    // A frame skipped by drawing on demand comes first: what follows is drawn over it.
+    if (undrawn_) DrawUndrawn();
     Frame& f = *frame_;
     if (!renderer_) {
         flushed_ = f.batches.size();
@@ -1007,6 +1044,13 @@ void SdlDisplay::ForgetTexture(const void* key) {
             Flush();
             break;
         }
+    // An undrawn frame that names it is drawn while the texture is still there.
+    if (undrawn_)
+        for (const auto& b : last_->batches)
+            if ((b.texture && b.texture == key) || (b.pixels && static_cast<const void*>(b.pixels) == key)) {
+                DrawUndrawn();
+                break;
+            }
     // The last frame names it no more: its serial never returns, so the frames cannot match again.
 }
 

@@ -161,6 +161,12 @@ public:
     // because the picture did not change.
     long DrawCalls() const { return drawCalls_; }
     long FramesReused() const { return framesReused_; }
+    // Drawing on demand: frames are recorded and presented (the present hook runs, the clock moves) but not
+    // drawn; the last recorded frame is drawn when its pixels are read (ReadPixels, ReadWindow). A frame that
+    // does not paint the whole screen is then drawn over the last picture drawn, not over its own
+    // predecessor. For runs that play fast and look now and then.
+    void SetDrawOnDemand(bool on);
+    bool DrawOnDemand() const { return drawOnDemand_; }
 
     struct TextureLink;
     // Called by a texture of this display just before it goes (key: its SDL texture or its pixels).
@@ -187,6 +193,8 @@ private:
     SDL_Color DrawColor() const;
     // Hands the recorded batches not yet drawn to the renderer.
     void Flush();
+    // Draws the last recorded frame when drawing on demand skipped it.
+    void DrawUndrawn();
     void Execute(const Batch& b);
     static int WatchWindow(void* self, SDL_Event* e);
 
@@ -232,6 +240,8 @@ private:
     std::size_t flushed_ = 0; // batches of frame_ already drawn
     bool lastValid_ = false;  // the target holds last_'s picture
     bool windowStale_ = true; // the window does not show the target's picture
+    bool drawOnDemand_ = false;
+    bool undrawn_ = false; // last_ was recorded and presented but not drawn
     bool batching_ = true;
     long drawCalls_ = 0, framesReused_ = 0;
     std::uint64_t nextSerial_ = 1;

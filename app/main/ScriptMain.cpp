@@ -15,7 +15,8 @@ namespace {
 void Usage() {
     std::fprintf(
         stderr,
-        "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--framework-only]\n"
+        "usage: dustrunner-script [--data DIR] [--home DIR] [--seed N] [--no-splash] [--framework-only] "
+        "[--fast]\n"
         "                         [--start game|levelcomplete|levelselect|store|stats|finale|minigame V\n"
         "                         --profile NAME [--stage N] [--round N] [--cash N]]\n"
         "                         [--start title [--profile NAME]] [--script FILE]\n"
@@ -30,7 +31,9 @@ void Usage() {
         "--start stats with its statistics, --start finale with the closing scene (\"ok\" leads to the\n"
         "title screen in both);\n"
         "--start minigame V with the mini-game of the special card V (13 to 18) over the freshly dealt\n"
-        "table; when it ends, the round goes on.\n");
+        "table; when it ends, the round goes on.\n"
+        "--fast runs the game as fast as the processor allows: frames are drawn only when the script reads\n"
+        "their pixels (shot, windowshot, a check of drawn pixels).\n");
 }
 } // namespace
 
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
             options.seed = static_cast<unsigned>(std::strtoul(s.c_str(), nullptr, 10));
         } else if (a == "--no-splash") {
             options.noSplash = true;
+        } else if (a == "--fast") {
+            options.fast = true;
         } else if (a == "--framework-only") {
             options.frameworkOnly = true;
         } else if (a == "--script") {

@@ -279,6 +279,50 @@ TEST_F(BatchedDrawing, APictureLetGoMidFrameIsDrawnBeforeItGoes) {
     EXPECT_EQ(f.At(15, 15)[1], 220);
 }
 
+// Drawing on demand: presented frames are not drawn until their pixels are read, and the picture read then is
+// the last frame presented, as when every frame is drawn; a picture let go before that is drawn first.
+TEST_F(BatchedDrawing, FramesDrawnOnDemandAreDrawnWhenReadAndLookAsWhenDrawnEachFrame) {
+    auto& d = platform_->display();
+    auto a = Picture(40, 40, kRed, kBlue, true);
+    auto scene = [&](int x) {
+        d.SetClsColor(10, 20, 30);
+        d.Cls();
+        d.SetBlend(platform::Blend::Alpha);
+        d.DrawTexture(*a, 0, 0, 40, 40, static_cast<float>(x), 200, 20, 20);
+    };
+    scene(100);
+    d.Present(0);
+    platform::Pixmap drawn;
+    scene(300);
+    ASSERT_TRUE(sdl().ReadPixels(drawn));
+    d.Present(0);
+
+    sdl().SetDrawOnDemand(true);
+    const long calls = sdl().DrawCalls();
+    for (int x : {100, 200, 300}) {
+        scene(x);
+        d.Present(0);
+    }
+    EXPECT_EQ(sdl().DrawCalls(), calls) << "nothing is drawn while nobody looks";
+    platform::Pixmap read;
+    ASSERT_TRUE(sdl().ReadPixels(read));
+    ExpectSame(drawn, read, 0);
+    platform::Pixmap window;
+    ASSERT_TRUE(sdl().ReadWindow(window));
+    EXPECT_EQ(window.At(300, 200)[2], read.At(300, 200)[2]);
+
+    // A picture drawn in the undrawn frame and let go before anyone looks is drawn while it is there.
+    {
+        auto t = Picture(20, 20, kGreen, kGreen, false);
+        d.Cls();
+        d.DrawTexture(*t, 0, 0, 20, 20, 10, 10, 0, 0);
+        d.Present(0);
+    }
+    sdl().SetDrawOnDemand(false);
+    ASSERT_TRUE(sdl().ReadPixels(read));
+    EXPECT_EQ(read.At(15, 15)[1], 220);
+}
+
 // A picture without a see-through texel laid over unfaded is copied instead of blended: it looks as the
 // same picture with one texel barely see-through (which goes through the blend), tinted, scaled, turned.
 TEST_F(BatchedDrawing, AnOpaquePictureLaidOverLooksAsWhenBlended) {

@@ -107,6 +107,8 @@ void HarnessFixture::UseWholeGame(const std::string& dataDir, unsigned seed) {
     options_.dataDir = dataDir;
     options_.seedSet = true;
     options_.seed = seed;
+    // Frames are drawn only when a script reads their pixels: the game plays as with every frame drawn.
+    options_.fast = true;
     InstallGame(options_);
 }
 

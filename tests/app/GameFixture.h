@@ -101,7 +101,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
     // The whole game on the data folder (its fonts, assets, screens and harness commands) instead of the
-    // framework alone, with the random generator seeded.
+    // framework alone, with the random generator seeded, fast (frames drawn only when the script reads them).
     void UseWholeGame(const std::string& dataDir, unsigned seed);
     // Runs the script; Message() of the run is kept in message_.
     int Run(std::vector<std::string> lines);

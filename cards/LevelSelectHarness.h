@@ -9,3 +9,8 @@
 // while the map is loaded, every stage's marker by stage number N from 1 to 10: marker.N.x, marker.N.y
 // (its centre on the screen) and marker.N.state ("locked", "open", "passed" or "current").
 void AddLevelSelectState(StateDump::Entries& entries);
+
+// The harness command `stage N`: chooses stage N on the map as a player does (the pointer held at an edge
+// scrolls the map until the marker shows, then a click on the marker).
+void AddLevelSelectCommands();
+void RemoveLevelSelectCommands();

@@ -144,6 +144,7 @@ void CreateGameObjects() {
     AddCardGameCommands();
     AddStoreCommands();
     AddMiniGameCommands();
+    AddLevelSelectCommands();
 }
 
 void LoadGameAssets() {
@@ -161,6 +162,7 @@ void ReleaseGameObjects() {
     RemoveCardGameCommands();
     RemoveMiniGameCommands();
     RemoveStoreCommands();
+    RemoveLevelSelectCommands();
     for (int* id : {&stateProvider, &stageStateProvider, &mapStateProvider, &storeStateProvider,
                     &frontEndStateProvider, &frontDoorStateProvider, &finaleStateProvider}) {
         if (*id) StateDump::RemoveProvider(*id);

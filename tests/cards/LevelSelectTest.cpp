@@ -165,6 +165,24 @@ TEST_F(LevelSelect, TheCurrentStageKeepsItsRoundAnotherOpenStageStartsAtRoundOne
     }
 }
 
+// The harness's `stage N` chooses a stage as a player does: the pointer held at the edge scrolls the map
+// until the marker shows, then a click on it (from stage 10, stage 1 lies above the screen).
+TEST_F(LevelSelect, TheStageCommandScrollsToAMarkerAndClicksIt) {
+    Prepare(10, 10, 4);
+    ASSERT_EQ(Run(Script({
+                  "expect stage.marker.1.state passed",
+                  "stage 1",
+                  "expect stage.ClickedIndex 0",
+                  "until screen game 10000",
+                  "expect player.Level 1",
+                  "expect save.round 1",
+              })),
+              0)
+        << message_;
+    EXPECT_NE(Run(Script({"stage 11"})), 0);
+    EXPECT_NE(message_.find("'stage' needs a stage from 1 to 10"), std::string::npos) << message_;
+}
+
 TEST_F(LevelSelect, TheScrollStaysInsideTheMap) {
     // Stage 10 lies in the bottom-right corner: the entry zoom stops at the map's edge there.
     Prepare(10, 10, 1);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -40,6 +41,12 @@ int NextPowerOfTwo(int n) {
 
 void Clamp100(int& variable) {
     variable = std::clamp(variable, 0, 100);
+}
+
+int AddHeld(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
 int RoundToInt(double x) {

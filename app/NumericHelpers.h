@@ -10,6 +10,8 @@ void SeedRandomInt(unsigned seed);
 int NextPowerOfTwo(int n);
 void Clamp100(int& variable);
 int RoundToInt(double x);
+// a + b, stopping at the largest (or smallest) int instead of wrapping round: sums of cash, time and counts.
+int AddHeld(int a, int b);
 // Sound pan from -0.5 at the left edge of the screen to 0.5 at the right.
 float PanFromX(float x);
 // The frame of an animation at counter within length: forward 1 counts from the first frame, 0 from the

@@ -21,7 +21,17 @@ void WriteErrorLogFile(const std::string& message) {
     now.Set_DateTimeCurrent();
     std::string text = "Date: " + TDateTime::Get_String(now, "DD MMM YYYY") + "\r\n" +
                        "Time: " + TDateTime::Get_String(now, "HH:NN:SS") + "\r\n" + message + "\r\n";
-    platform::WriteWholeFile(ErrorLogPath + "ErrorLog.txt", text);
+    const std::string path = ErrorLogPath + "ErrorLog.txt";
+    std::string log;
+    if (!platform::ReadWholeFile(path, log)) log.clear();
+    log += text;
+    if (log.size() > ErrorLogMaxBytes) {
+        // Whole entries are dropped from the front; an entry too long for the log on its own is kept alone.
+        const std::size_t entry = log.find("\nDate: ", log.size() - ErrorLogMaxBytes - 1);
+        const std::size_t start = log.size() - text.size();
+        log.erase(0, entry == std::string::npos || entry + 1 > start ? start : entry + 1);
+    }
+    platform::WriteFileAtomic(path, log);
 }
 
 void ShowMessageOnScreen(const std::string& message, int width, int height) {
@@ -75,6 +85,12 @@ void ReportSaveFailure(const std::string& message) {
     if (!ErrorsShownOnScreen()) ReportError(message, 1);
     DebugLog("Error: " + message);
     ShowNotice(message);
+    if (WriteErrorLog == 1) WriteErrorLogFile(message);
+}
+
+void ReportReadFailure(const std::string& message) {
+    DebugLog("Error: " + message);
+    if (ErrorsShownOnScreen()) ShowNotice(message);
     if (WriteErrorLog == 1) WriteErrorLogFile(message);
 }
 

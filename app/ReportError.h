@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Write the error log ("ErrorLog.txt" in ErrorLogPath) when reporting an error.
@@ -18,7 +19,15 @@ void ReportError(const std::string& message, int fatal);
 // (errors are shown on its screen) it goes on: the message is shown as a notice over the screen and written
 // to the error log, and the old file stays as it was. During start-up it is a fatal error like any other.
 void ReportSaveFailure(const std::string& message);
+// A file that exists but could not be read, which the game goes on without (message: the failure text,
+// the path and the reason). It is shown as a notice while the game's screen is up, and always written to
+// the error log and the debug log.
+void ReportReadFailure(const std::string& message);
 // The on-screen message box; returns when a key or mouse button has been pressed.
 void ShowMessageOnScreen(const std::string& message, int width = 600, int height = 100);
-// Writes the three lines of the error log; a log that cannot be written is skipped.
+// The most the error log holds; the oldest entries go first.
+constexpr std::size_t ErrorLogMaxBytes = 64 * 1024;
+// Adds the three lines of an entry (date, time, message) to the end of the error log. The log is replaced
+// as one step, so a write that fails (a full disk) leaves the entries it held before; a log that cannot be
+// written is skipped. Past ErrorLogMaxBytes the oldest entries are dropped.
 void WriteErrorLogFile(const std::string& message);

@@ -856,7 +856,16 @@ int TGame::LogicWrapper() {
     if (!GameFade->Active || GameFade->AllowAnim == 1) {
         ScreenChange();
         if (InstantExit == 1) return 1;
+        // Once the program is on its way out (a close request, the exit chosen) it stays so: a screen
+        // that leaves on its own while the exit fade runs (the level complete screen, settled by the
+        // request, goes on to its next round) must not turn the program's end into a screen change.
+        const bool leaving = DestinationTScreen == ExitScreen && GameFade->Active && GameFade->Out == 1;
         if (CurrentTScreen) CurrentTScreen->Logic();
+        if (leaving && (DestinationTScreen != ExitScreen || !GameFade->Active || GameFade->Out == 0)) {
+            DestinationTScreen = ExitScreen;
+            if (!GameFade->Active || GameFade->Out == 0)
+                GameFade->Init(static_cast<float>(DefaultFadeLength), 1, MusicChannel, 1, 0);
+        }
     }
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "app/DrawHelpers.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
+#include "app/NumericHelpers.h"
 #include "app/TGame.h"
 #include "cards/StageDialogs.h"
 #include "cards/TDialogBonus.h"
@@ -92,8 +93,8 @@ void TLevelCompleteScreen::BookRound() {
     roundScore = player.RoundScore;
     bonus = player.bonus;
     int roundCash = CashWithBonus(roundScore, bonus);
-    totalscore = roundCash + player.Score;
-    player.SaveData.StageStartScore += roundCash;
+    totalscore = AddHeld(roundCash, player.Score);
+    player.SaveData.StageStartScore = AddHeld(player.SaveData.StageStartScore, roundCash);
     stageScore = player.SaveData.StageStartScore;
     timetaken = player.RoundSeconds();
     GameFinished = 0;

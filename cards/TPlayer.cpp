@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 std::function<std::shared_ptr<TInventory>(TPlayer&)> TPlayer::CreateItemsFunction;
 
@@ -44,7 +45,9 @@ std::string Padded(int value, int width) {
 
 int CashWithBonus(int cash, float bonus) {
     long tenths = std::lround(static_cast<double>(bonus) * 10.0);
-    return static_cast<int>(static_cast<long long>(cash) * tenths / 10);
+    const long long paid = static_cast<long long>(cash) * tenths / 10;
+    return static_cast<int>(
+        std::clamp<long long>(paid, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 TPlayer::TPlayer()
@@ -168,8 +171,9 @@ void TPlayer::manageInventory() {
 }
 
 void TPlayer::UpdateTotals() {
-    TotalTimeTaken = static_cast<int>(TotalTimeTaken + TimeTaken);
-    TotalKills += Kills;
+    TotalTimeTaken = static_cast<int>(
+        std::min<double>(TotalTimeTaken + static_cast<double>(TimeTaken), std::numeric_limits<int>::max()));
+    TotalKills = AddHeld(TotalKills, Kills);
 }
 
 void TPlayer::ScoreDraw(float x, float y) {
@@ -236,26 +240,27 @@ void TPlayer::SettleRound(int roundScore, float roundBonus) {
     int seconds = RoundSeconds();
     int roundCash = CashWithBonus(roundScore, roundBonus);
     RoundScore = roundCash;
-    Score += RoundScore;
+    // The sums stop at the largest value a record holds instead of wrapping round.
+    Score = AddHeld(Score, RoundScore);
     SaveData.noOfBullets = noOfRoundBullets;
     if (bestRunTotal > SaveData.bestTriggerHappy) SaveData.bestTriggerHappy = bestRunTotal;
-    SaveData.bulletsFired += noOfBulletsFiredRound;
+    SaveData.bulletsFired = AddHeld(SaveData.bulletsFired, noOfBulletsFiredRound);
     if (seconds < SaveData.fastestRound) SaveData.fastestRound = seconds;
     if (roundCash > SaveData.highestRoundCash) SaveData.highestRoundCash = roundCash;
-    SaveData.noOfPerfects += noOfPefects;
-    SaveData.totalTime += seconds;
-    SaveData.roundsPlayed += 1;
-    SaveData.noOfMisfires += noOfMisfiresRound;
+    SaveData.noOfPerfects = AddHeld(SaveData.noOfPerfects, noOfPefects);
+    SaveData.totalTime = AddHeld(SaveData.totalTime, seconds);
+    SaveData.roundsPlayed = AddHeld(SaveData.roundsPlayed, 1);
+    SaveData.noOfMisfires = AddHeld(SaveData.noOfMisfires, noOfMisfiresRound);
     // Leaving for the exit saves too: the round's cash, statistics and any stage it opened are the
     // player's.
     WriteProfile(Game ? Game->CurrentProfile.get() : nullptr);
 }
 
 void TPlayer::CompleteStage(bool& itemUnlocked, bool& glovesBonus) {
-    Score += 500;
+    Score = AddHeld(Score, 500);
     Unlocked++;
     itemUnlocked = Unlocked <= SaveData.noOfShopItems;
     if (itemUnlocked) SaveData.shopItemLocked[Unlocked - 1] = 0;
     glovesBonus = SaveData.Owns(TSaveData::Gloves);
-    if (glovesBonus) Score += 1000;
+    if (glovesBonus) Score = AddHeld(Score, 1000);
 }

@@ -1,10 +1,12 @@
 #include "cards/TSaveData.h"
 
+#include "app/DebugLog.h"
 #include "platform/ByteStream.h"
 #include "players/TProfile.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace {
 // Calls fn with every saved field in record order; fn returns false to stop.
@@ -31,11 +33,11 @@ void TSaveData::Fresh() {
     triggerHappyHint = 0;
     bulletCardHint = 0;
     round = 1;
-    reloadTimer = 250;
+    reloadTimer = ReloadTimer;
     bestTriggerHappy = 0;
     roundsPlayed = 0;
     totalTime = 0;
-    fastestRound = 10000;
+    fastestRound = NoFastestRound;
     noOfPerfects = 0;
     bulletsFired = 0;
     highestRoundCash = 0;
@@ -56,12 +58,33 @@ void TSaveData::Save(platform::ByteStream& stream) const {
 
 void TSaveData::Load(platform::ByteStream& stream) {
     Fresh();
+    int read = 0;
     ForEachField(*this, [&](int& field) {
         std::int32_t v = 0;
         if (!stream.ReadInt(v)) return false;
         field = v;
+        read++;
         return true;
     });
+    if (read < RecordValues)
+        DebugLog("Profile record cut short: " + std::to_string(read) + " of " + std::to_string(RecordValues) +
+                 " values read, the rest start fresh");
+    HoldToRange();
+}
+
+void TSaveData::HoldToRange() {
     // Every bullet owned is put on show at round start: a damaged file must not ask for millions.
     noOfBullets = std::clamp(noOfBullets, -1, MaxBullets);
+    for (auto* flags : {&shopItemLocked, &shopItemBought})
+        for (int& flag : *flags)
+            flag = std::clamp(flag, 0, 1);
+    // A round past the tenth would end the stage at once; the stage's last round is played instead.
+    round = std::clamp(round, 1, RoundsPerStage);
+    for (int* flag : {&showHints, &triggerHappyHint, &bulletCardHint})
+        *flag = std::clamp(*flag, 0, 1);
+    reloadTimer = std::clamp(reloadTimer, FastReloadTimer, ReloadTimer);
+    fastestRound = std::clamp(fastestRound, 0, NoFastestRound);
+    for (int* count : {&StageStartScore, &bestTriggerHappy, &roundsPlayed, &totalTime, &noOfPerfects,
+                       &bulletsFired, &highestRoundCash, &noOfMisfires})
+        *count = std::max(*count, 0);
 }

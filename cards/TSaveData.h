@@ -21,6 +21,12 @@ public:
     static constexpr int MaxBullets = 5;
     // Shop item indices, the same in both arrays and in the in-game item buttons.
     enum Item { Knife = 0, Hat, Spurs, HandGun, Rifle, Headdress, Gloves, Boots };
+    // The values the record holds, and the ranges of those that pick or time something.
+    static constexpr int RecordValues = 1 + 2 * ShopItems + 14;
+    static constexpr int RoundsPerStage = 10;
+    static constexpr int ReloadTimer = 250;      // milliseconds per bullet reloaded
+    static constexpr int FastReloadTimer = 125;  // with the hand gun
+    static constexpr int NoFastestRound = 10000; // seconds: no round finished yet
 
     int noOfBullets = 0; // bullets owned minus one: -1 none, 0 one, 5 six
     int noOfShopItems = ShopItems;
@@ -47,9 +53,13 @@ public:
     virtual void Init(TProfile* profile);
     virtual void Save(platform::ByteStream& stream) const;
     // Reads the record in the order Save wrote it. What the stream does not hold (a file from an older
-    // build, or one cut short) gets the value Init gives it; a bullet count outside -1 to 5 is taken to
-    // the nearer end.
+    // build, or one cut short) gets the value Init gives it, and a debug-log line says so. Every value is
+    // then held to its range (HoldToRange).
     virtual void Load(platform::ByteStream& stream);
+    // Takes each value outside its range to the nearer end: the bullet count to -1..5, the shop flags and
+    // the hint switches to 0..1, round to 1..10, reloadTimer to 125..250, fastestRound to 0..10000, and the
+    // stage cash, the best cash and every count to 0 or more.
+    void HoldToRange();
 
     // 1 when the shop item was bought.
     bool Owns(Item item) const { return shopItemBought[item] != 0; }

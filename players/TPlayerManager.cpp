@@ -165,25 +165,31 @@ void TPlayerManager::DeleteSelected() {
     ListBox->SetIndex(i < count ? i : count - 1);
 }
 
-void TPlayerManager::MakeCurrent(const std::string& name) {
-    if (!Game) return;
+bool TPlayerManager::MakeCurrent(const std::string& name) {
+    if (!Game) return false;
     if (name.empty()) {
         // No profile is left to load: nothing is current rather than a profile without a name.
         Game->ProfileName.clear();
         Game->CurrentProfile.reset();
         Game->IniUpdate(1);
-        return;
+        return true;
     }
+    // The chosen profile is read into a copy of the current one (its hooks included): when the file cannot
+    // be read, what was current stays so, under its own name, and nothing is written into that file.
+    auto chosen =
+        Game->CurrentProfile ? std::make_shared<TProfile>(*Game->CurrentProfile) : TProfile::Create(name);
+    chosen->Name = name;
+    if (chosen->Load() == -1) return false;
+    Game->CurrentProfile = chosen;
     Game->ProfileName = name;
-    if (!Game->CurrentProfile) Game->CurrentProfile = TProfile::Create(name);
-    Game->CurrentProfile->Name = name;
-    Game->CurrentProfile->Load();
     Game->IniUpdate(1);
+    return true;
 }
 
 int TPlayerManager::OKClick() {
     if (!ListBox || ListBox->Index < 0) return 0;
-    MakeCurrent(ListBox->Value);
+    // A profile that cannot be read is not chosen: the manager stays open for another choice.
+    if (!MakeCurrent(ListBox->Value)) return 0;
     Close(1);
     return 1;
 }

@@ -68,8 +68,10 @@ public:
     void Kill() override;
 
 private:
-    // Makes the named profile current, loads it and remembers it in the settings file.
-    void MakeCurrent(const std::string& name);
+    // Makes the named profile current, loads it and remembers it in the settings file. A profile whose
+    // file cannot be read (the player has been told) does not become current: false, and what was
+    // current stays so.
+    bool MakeCurrent(const std::string& name);
     // A message dialog from ErrorDialogFunc, or the framework's message box without one.
     void ShowMessage(const std::string& message);
     // After a sub-dialog has closed: the menu is managed once silently and forgets its clicks.

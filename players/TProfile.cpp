@@ -1,5 +1,6 @@
 #include "players/TProfile.h"
 
+#include "app/DebugLog.h"
 #include "app/Globals.h"
 #include "app/ReportError.h"
 #include "app/TGame.h"
@@ -139,6 +140,10 @@ int TProfile::Save() {
         ReportError(message, 0);
         return 0;
     }
+    if (unreadable_) {
+        DebugLog("Profile '" + Name + "' not saved: its file could not be read");
+        return 0;
+    }
     platform::ByteStream stream;
     WriteFields(stream);
     std::string path = ProfileFilePath(Name);
@@ -157,13 +162,20 @@ int TProfile::Load() {
         return 0;
     }
     std::string path = ProfileFilePath(Name);
-    std::string bytes;
-    // A file that cannot be read (missing, or not a regular file) is written with the current values;
-    // a folder or a pipe in its place makes that save fail with the path and the reason.
-    if (!platform::ReadFileStart(path, MaxFileBytes, bytes)) {
+    std::string bytes, why;
+    if (!platform::ReadFileStart(path, MaxFileBytes, bytes, &why)) {
+        if (platform::FileExists(path)) {
+            // The player's progress is in there: it is never replaced by what this profile holds.
+            unreadable_ = true;
+            ReportReadFailure("Could not read file '" + path + "': " + why);
+            return -1;
+        }
+        // A missing file is written with the current values.
+        unreadable_ = false;
         Save();
         return 0;
     }
+    unreadable_ = false;
     platform::ByteStream stream(std::move(bytes));
     ReadFields(stream);
     return 1;

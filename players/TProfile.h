@@ -54,13 +54,18 @@ public:
     // Replaces the file as one step (the old file survives any failure) and returns 1. A file that cannot
     // be written returns 0 and is reported with the path and the reason: while the game runs as a notice
     // (the game goes on), during start-up as a fatal error. A name that is not a plain file stem is
-    // refused with the name message and nothing is written (returns 0).
+    // refused with the name message and nothing is written (returns 0). While the file is unreadable
+    // (Load returned -1) nothing is written either (returns 0): the progress in it is not replaced.
     int Save();
     // Reads the file (no more than MaxFileBytes of it). A missing file is written with the current values
-    // (returns 0). A file that ends early leaves the fields it does not reach at their starting values.
-    // Values out of range are held to it (HoldToRange). A name that is not a plain file stem is refused
-    // with the name message; nothing is read or written (returns 0).
+    // (returns 0). A file that exists but cannot be read (a folder in its place, no permission, a read
+    // error) is left as it is: the fields keep their values, the player is told with the path and the
+    // reason (ReportReadFailure) and the result is -1. A file that ends early leaves the fields it does not
+    // reach at their starting values. Values out of range are held to it (HoldToRange). A name that is not
+    // a plain file stem is refused with the name message; nothing is read or written (returns 0).
     int Load();
+    // 1 when the last Load found the file but could not read it.
+    bool Unreadable() const { return unreadable_; }
 
     // The profile's own fields followed by the game's record.
     void WriteFields(platform::ByteStream& stream) const;
@@ -74,6 +79,7 @@ public:
 
 private:
     void ResetFields();
+    bool unreadable_ = false;
 };
 
 // Called with every profile that TProfile::Create makes (none by default; the game sets it at start-up).

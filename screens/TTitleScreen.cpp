@@ -138,7 +138,10 @@ void TTitleScreen::PromptForName() {
     InstallProfileHooks(*Game->CurrentProfile);
     // A remembered name that cannot be a profile file (none at all, or one edited into the settings) is
     // not read: the player chooses instead.
-    if (IsPlainProfileName(Game->CurrentProfile->Name)) Game->CurrentProfile->Load();
+    // A profile file that cannot be read is left as it is (the player has been told) and the game goes on
+    // without it: the player chooses, as without a remembered name.
+    if (IsPlainProfileName(Game->CurrentProfile->Name) && Game->CurrentProfile->Load() == -1)
+        Game->CurrentProfile->Name.clear();
     if (!PlayableProfile()) {
         platform::DeleteFile(folder + ".dat");
         ShowPlayerManager();

@@ -1,6 +1,7 @@
 // The saved progress: the record in the profile file, new players, the settlement of a round.
 #include "CardGameFixture.h"
 
+#include "app/DebugLog.h"
 #include "cards/PlayerProfile.h"
 #include "cards/TBulletList.h"
 #include "cards/TPlayer.h"
@@ -16,8 +17,11 @@
 #include "ui/TMenu.h"
 #include "ui/TTextInput.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -40,19 +44,21 @@ TSaveData Fresh() {
 }
 
 TEST(SaveData, EveryFieldSurvivesARoundTripInRecordOrder) {
+    // Values in their ranges, the counts all different, the flags in a pattern that shows a shift.
     TSaveData out;
-    int n = 0;
-    auto next = [&n] { return ++n * 37 - 500; };
     out.noOfBullets = 3;
-    for (auto& v : out.shopItemLocked)
-        v = next();
-    for (auto& v : out.shopItemBought)
-        v = next();
+    out.shopItemLocked = {0, 1, 1, 0, 1, 0, 0, 1};
+    out.shopItemBought = {1, 0, 0, 1, 1, 0, 1, 0};
+    out.round = 7;
+    out.showHints = 0;
+    out.reloadTimer = 130;
+    out.triggerHappyHint = 1;
+    out.bulletCardHint = 0;
+    int n = 0;
     for (int* f :
-         {&out.round, &out.showHints, &out.reloadTimer, &out.triggerHappyHint, &out.bulletCardHint,
-          &out.StageStartScore, &out.bestTriggerHappy, &out.roundsPlayed, &out.totalTime, &out.fastestRound,
+         {&out.StageStartScore, &out.bestTriggerHappy, &out.roundsPlayed, &out.totalTime, &out.fastestRound,
           &out.noOfPerfects, &out.bulletsFired, &out.highestRoundCash, &out.noOfMisfires})
-        *f = next();
+        *f = ++n * 37 + 500;
     out.noOfShopItems = 3;
     platform::ByteStream stream;
     out.Save(stream);
@@ -70,6 +76,106 @@ TEST(SaveData, EveryFieldSurvivesARoundTripInRecordOrder) {
     ASSERT_EQ(raw.size(), 31u);
     EXPECT_EQ(raw[19], out.reloadTimer);
     EXPECT_EQ(raw[26], out.fastestRound);
+    EXPECT_EQ(raw, Fields(out));
+}
+
+// A damaged record cannot ask for what does not exist: every value is held to its range where it is read.
+TEST(SaveData, EveryValueIsHeldToItsRangeWhenRead) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const struct {
+        const char* what;
+        int TSaveData::*field;
+        int stored, read;
+    } cases[] = {
+        {"round far past the last", &TSaveData::round, 39682, 10},
+        {"round 0", &TSaveData::round, 0, 1},
+        {"the last round", &TSaveData::round, 10, 10},
+        {"hints switch", &TSaveData::showHints, 7, 1},
+        {"hints switch below", &TSaveData::showHints, -3, 0},
+        {"trigger happy hint", &TSaveData::triggerHappyHint, 300000000, 1},
+        {"bullet hint", &TSaveData::bulletCardHint, -1, 0},
+        {"reload far too slow", &TSaveData::reloadTimer, 2063597818, 250},
+        {"reload too fast", &TSaveData::reloadTimer, 0, 125},
+        {"reload with the hand gun", &TSaveData::reloadTimer, 125, 125},
+        {"fastest round below 0", &TSaveData::fastestRound, -671088610, 0},
+        {"fastest round past none", &TSaveData::fastestRound, 10001, 10000},
+        {"fastest round", &TSaveData::fastestRound, 61, 61},
+        {"bullets", &TSaveData::noOfBullets, 2000000000, 5},
+        {"bullets below none", &TSaveData::noOfBullets, -7, -1},
+        {"stage cash", &TSaveData::StageStartScore, -5, 0},
+        {"best cash", &TSaveData::highestRoundCash, kMin, 0},
+        {"best run", &TSaveData::bestTriggerHappy, -1, 0},
+        {"rounds played", &TSaveData::roundsPlayed, -10289153, 0},
+        {"many rounds played", &TSaveData::roundsPlayed, 10289153, 10289153},
+        {"time", &TSaveData::totalTime, -2, 0},
+        {"perfects", &TSaveData::noOfPerfects, -2, 0},
+        {"bullets fired", &TSaveData::bulletsFired, -2, 0},
+        {"misfires", &TSaveData::noOfMisfires, kMin, 0},
+        {"misfires at the most", &TSaveData::noOfMisfires, kMax, kMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TSaveData out = Fresh();
+        out.*c.field = c.stored;
+        platform::ByteStream stream;
+        out.Save(stream);
+        TSaveData in;
+        in.Load(stream);
+        EXPECT_EQ(in.*c.field, c.read);
+    }
+    const struct {
+        const char* what;
+        std::array<int, TSaveData::ShopItems> TSaveData::*flags;
+    } arrays[] = {{"locked", &TSaveData::shopItemLocked}, {"bought", &TSaveData::shopItemBought}};
+    for (const auto& a : arrays) {
+        SCOPED_TRACE(a.what);
+        TSaveData out = Fresh();
+        out.*a.flags = {-1, 0, 1, 2, 500000000, kMin, kMax, 1};
+        platform::ByteStream stream;
+        out.Save(stream);
+        TSaveData in;
+        in.Load(stream);
+        EXPECT_EQ(in.*a.flags, (std::array<int, TSaveData::ShopItems>{0, 0, 1, 1, 1, 0, 1, 1}));
+    }
+}
+
+bool InRange(const TSaveData& d) {
+    bool ok = d.noOfBullets >= -1 && d.noOfBullets <= 5 && d.round >= 1 && d.round <= 10 &&
+              d.reloadTimer >= 125 && d.reloadTimer <= 250 && d.fastestRound >= 0 && d.fastestRound <= 10000;
+    for (int flag : {d.showHints, d.triggerHappyHint, d.bulletCardHint})
+        ok = ok && (flag == 0 || flag == 1);
+    for (const auto* flags : {&d.shopItemLocked, &d.shopItemBought})
+        for (int flag : *flags)
+            ok = ok && (flag == 0 || flag == 1);
+    for (int count : {d.StageStartScore, d.bestTriggerHappy, d.roundsPlayed, d.totalTime, d.noOfPerfects,
+                      d.bulletsFired, d.highestRoundCash, d.noOfMisfires})
+        ok = ok && count >= 0;
+    return ok;
+}
+
+// Random bytes flipped in a record: whatever loads is in range, and writes and reads back the same.
+TEST(SaveData, ARecordWithFlippedBytesLoadsInRange) {
+    TSaveData full = Fresh();
+    full.noOfBullets = 2;
+    full.round = 4;
+    full.roundsPlayed = 33;
+    platform::ByteStream stream;
+    full.Save(stream);
+    std::mt19937 random(25);
+    for (int trial = 0; trial < 200; trial++) {
+        std::string bytes = stream.Bytes();
+        for (int flips = 1 + trial % 4; flips > 0; flips--)
+            bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
+        platform::ByteStream damaged(bytes);
+        TSaveData in;
+        in.Load(damaged);
+        EXPECT_TRUE(InRange(in)) << "trial " << trial;
+        platform::ByteStream again;
+        in.Save(again);
+        TSaveData back;
+        back.Load(again);
+        EXPECT_EQ(Fields(back), Fields(in)) << "trial " << trial;
+    }
 }
 
 TEST(SaveData, ARecordThatIsMissingOrCutShortGetsFreshValuesForTheRest) {
@@ -80,7 +186,8 @@ TEST(SaveData, ARecordThatIsMissingOrCutShortGetsFreshValuesForTheRest) {
         EXPECT_EQ(fresh[i], 1) << "item " << i - 1 << " locked";
     EXPECT_EQ(fresh[19], 250);
     EXPECT_EQ(fresh[26], 10000);
-    for (size_t cut : {size_t(0), size_t(5), size_t(30)}) {
+    const std::string log = testing::TempDir() + "record-debug-log.txt";
+    for (size_t cut : {size_t(0), size_t(5), size_t(30), size_t(31)}) {
         TSaveData full;
         full.noOfBullets = 4;
         for (auto& v : full.shopItemBought)
@@ -91,10 +198,21 @@ TEST(SaveData, ARecordThatIsMissingOrCutShortGetsFreshValuesForTheRest) {
         platform::ByteStream shortStream(stream.Bytes().substr(0, cut * 4 + 2));
         TSaveData in;
         in.round = 9;
+        std::filesystem::remove(log);
+        DebugLogToFile(log);
         in.Load(shortStream);
+        DebugLogOff();
         auto got = Fields(in), want = Fields(full);
         for (size_t i = 0; i < 31; i++)
             EXPECT_EQ(got[i], i < cut ? want[i] : fresh[i]) << "cut after " << cut << ", field " << i;
+        // One line in the debug log says how much of the record there was.
+        std::ifstream in2(log);
+        std::string written((std::istreambuf_iterator<char>(in2)), {});
+        const std::string line = "Profile record cut short: " + std::to_string(cut) + " of 31 values read";
+        if (cut < 31)
+            EXPECT_NE(written.find(line), std::string::npos) << written;
+        else
+            EXPECT_EQ(written.find("cut short"), std::string::npos) << written;
     }
 }
 

@@ -275,4 +275,61 @@ TEST_F(StageHarness, AKillAtAnyMomentBetweenTheRoundsLeavesTheProfileAsItWasOrSe
     EXPECT_TRUE(sawBefore && sawSettled) << "the kills fell on both sides of the settlement";
 }
 
+// A close request (the window's close button, SIGTERM or SIGINT; the harness's "close") ends the program
+// through its normal exit from every screen and state: no screen, the level complete screen settled by the
+// request included, turns it into a screen change.
+TEST_F(StageHarness, ACloseRequestEndsTheProgramFromEveryScreenAndState) {
+    const Prepared third{.stage = 1, .round = 3, .stageCash = 100, .score = 20};
+    const Prepared tenth{.stage = 1, .round = 10, .stageCash = 3990, .score = 20};
+    const auto round = [third] {
+        Prepare(third);
+        return StartRound("Rider", 0, 0);
+    };
+    const auto after = [](Prepared p) {
+        return [p] {
+            Prepare(p);
+            return StartLevelComplete("Rider", p.stage, p.round, 10);
+        };
+    };
+    const auto title = [] { return StartTitle("Rider"); };
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<TScreen>()> first;
+        std::vector<std::string> before;
+    } cases[] = {
+        {"title", title, {"wait 800", "expect screen title"}},
+        {"player manager", title, {"wait 800", "click 400 478", "wait 500", "expect screen title"}},
+        {"options", title, {"wait 800", "click 400 366", "wait 800", "expect screen options"}},
+        {"stage map",
+         [] { return StartLevelSelect("Rider", 1, 3); },
+         {"wait 800", "expect screen levelselect"}},
+        {"store", [] { return StartStore("Rider", 1, 3); }, {"wait 800", "expect screen Store"}},
+        {"statistics", [] { return StartStats("Rider"); }, {"wait 800", "expect screen Stats"}},
+        {"finale", [] { return StartFinale("Rider"); }, {"wait 800", "expect screen gamefinished"}},
+        {"round in play", round, {"wait 1500", "expect screen game"}},
+        {"in-game menu", round, {"wait 1500", "key Escape", "wait 500"}},
+        {"mini-game", [] { return StartMiniGame("Rider", 1, 3, 13); }, {"wait 2500", "expect screen game"}},
+        {"level complete", after(third), {"wait 1000", "expect screen levelcomplete"}},
+        {"level complete, stage dialog open",
+         after(tenth),
+         {"wait 1000", "click 400 566", "wait 400", "expect stage.dialogs 2"}},
+        {"level complete, leaving after continue",
+         after(third),
+         {"wait 1000", "click 400 566", "frames 2", "expect screen levelcomplete"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        options_.home = dir_ + "/close" + std::to_string(n++);
+        options_.firstScreen = c.first;
+        auto lines = c.before;
+        lines.insert(lines.end(), {"close", "frames 240", "print screen # the game has ended before"});
+        EXPECT_EQ(Run(lines), 1);
+        EXPECT_NE(message_.find("the game ended before line " + std::to_string(lines.size())),
+                  std::string::npos)
+            << message_;
+        EXPECT_EQ(lastExitCode_, 0);
+    }
+}
+
 } // namespace

@@ -16,6 +16,8 @@
 #include "ui/TMenu.h"
 #include "ui/TMousePointer.h"
 
+#include <limits>
+
 namespace {
 
 class Stages : public CardGameFixture {
@@ -211,6 +213,41 @@ TEST_F(Stages, TheLevelCompleteScreenBooksTheRoundAndSavesNothingUntilItIsLeft) 
     EXPECT_EQ(saved.SaveData.roundsPlayed, 1);
     lc.Kill();
     EXPECT_EQ(Saved().SaveData.roundsPlayed, 1) << "settled once";
+}
+
+// A record crafted near the largest int: the level complete screen's sums and the settlement stop at the
+// largest value instead of wrapping round into negative cash.
+TEST_F(Stages, SumsNearTheLargestIntStopThereInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    StartRound(1, 3);
+    auto& s = P().SaveData;
+    P().Score = kMax - 5;
+    s.StageStartScore = kMax - 3;
+    for (int* count : {&s.roundsPlayed, &s.totalTime, &s.bulletsFired, &s.noOfPerfects, &s.noOfMisfires,
+                       &s.bestTriggerHappy, &s.highestRoundCash})
+        *count = kMax - 1;
+    P().WriteProfile(Game->CurrentProfile.get());
+    ReloadProfile();
+    ASSERT_EQ(P().Score, kMax - 5);
+    ASSERT_EQ(s.roundsPlayed, kMax - 1) << "large counts are in range";
+    P().RoundScore = 500;
+    P().bonus = 1.5f;
+    P().noOfBulletsFiredRound = 3;
+    P().noOfMisfiresRound = 4;
+    P().noOfPefects = 1;
+    P().TimeTaken = 200 * 61.0f;
+    auto& lc = EnterLevelComplete();
+    EXPECT_EQ(lc.totalscore, kMax);
+    EXPECT_EQ(s.StageStartScore, kMax);
+    lc.Kill();
+    auto saved = Saved();
+    EXPECT_EQ(saved.Score, kMax);
+    for (int count : {saved.SaveData.roundsPlayed, saved.SaveData.totalTime, saved.SaveData.bulletsFired,
+                      saved.SaveData.noOfMisfires})
+        EXPECT_EQ(count, kMax);
+    EXPECT_EQ(saved.SaveData.noOfPerfects, kMax);
+    EXPECT_GE(saved.SaveData.round, 1);
+    EXPECT_LE(saved.SaveData.round, 10);
 }
 
 TEST_F(Stages, LeavingForTheExitSettlesTheRoundAndJudgesTheStage) {

@@ -148,6 +148,8 @@ TEST_F(Images, AStripThatCannotBeCutIsShownAndLoggedWithItsReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
         screen.calls.clear();
+        // The log keeps every entry: each case reads its own.
+        std::filesystem::remove(root + "/ErrorLog.txt");
         bool ended = false;
         try {
             bank.LoadAnim("strip", c.cell, c.cell, c.first, 4, -1, 1);

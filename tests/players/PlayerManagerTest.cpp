@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "app/Keys.h"
+#include "app/ReportError.h"
 #include "gfx/TBox.h"
 #include "gfx/TColor.h"
 #include "players/ProfileName.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -263,6 +265,34 @@ TEST(PlayerManager, OKAndDoubleClickChooseTheSelectedProfile) {
         EXPECT_EQ(m.ClickLine(bo), 1);
         EXPECT_EQ(m.w.game->CurrentProfile->Name, "Bo");
     }
+}
+
+// A listed profile whose file cannot be read (a named pipe here: the tests run as root, whom no file mode
+// stops) is not chosen: the manager stays open, the profile that was current stays so under its own name,
+// and the file is left as it is.
+TEST(PlayerManager, AProfileThatCannotBeReadIsNotChosenAndLeftAsItIs) {
+    ManagerWorld m({"Ann", "Bo"});
+    ErrorLogPath = m.w.game->ProfilePath; // the error log, which names the file, goes with the profiles
+    const std::string pipe = m.ProfileFile("Cy");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    m.manager->FillList();
+    ASSERT_GE(m.IndexOf("Cy"), 0);
+    m.manager->ListBox->SetIndex(m.IndexOf("Cy"));
+    m.Idle();
+    EXPECT_EQ(m.Click(*m.manager, "OK"), 0);
+    EXPECT_EQ(m.manager->Active, 1);
+    EXPECT_EQ(m.w.game->CurrentProfile->Name, "Ann");
+    EXPECT_EQ(m.w.game->CurrentProfile->Score, 100);
+    EXPECT_EQ(m.w.game->ProfileName, "Ann");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(m.w.game->CurrentProfile->Save(), 1) << "Ann's own file is written as before";
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    // Another choice still works.
+    m.manager->ListBox->SetIndex(m.IndexOf("Bo"));
+    EXPECT_EQ(m.Click(*m.manager, "OK"), 1);
+    EXPECT_EQ(m.w.game->CurrentProfile->Name, "Bo");
+    EXPECT_EQ(m.w.game->CurrentProfile->Score, 101);
+    ErrorLogPath.clear();
 }
 
 TEST(PlayerManager, ANewNameIsCheckedCreatedAndChosen) {

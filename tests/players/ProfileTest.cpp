@@ -1,6 +1,7 @@
 #include "PlayersFixture.h"
 
 #include "app/GameError.h"
+#include "app/ReportError.h"
 #include "app/TScreen.h"
 #include "platform/ByteStream.h"
 #include "players/ProfileName.h"
@@ -8,9 +9,11 @@
 
 #include <csignal>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -352,6 +355,54 @@ TEST_F(ProfileTest, ValuesOutOfRangeAreHeldToTheirRanges) {
     ASSERT_EQ(read.Load(), 1);
     EXPECT_TRUE(read.CurrentLevel >= 1 && read.CurrentLevel <= 10);
     EXPECT_TRUE(read.LockedLevel >= 2 && read.LockedLevel <= 12);
+}
+
+// A profile file that exists but cannot be read is never written over with what the profile holds: Load
+// says so (-1) and logs the file with the reason, the fields stay as they were, and Save writes nothing until
+// a load succeeds. Root, as the tests run, reads any file mode: a folder and a named pipe stand for the file.
+TEST_F(ProfileTest, AFileThatExistsButCannotBeReadIsNeverWrittenOver) {
+    const std::string path = profiles + "Stuck.dat";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(path); }, "Is a folder, not a file"},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "Not a regular file"},
+    };
+    ErrorLogPath = root + "/";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(root + "/ErrorLog.txt");
+        c.make();
+        TProfile p;
+        p.Init("Stuck");
+        p.Score = 42;
+        int loads = 0;
+        p.LoadUserFunction = [&loads](platform::ByteStream&) { loads++; };
+        EXPECT_EQ(p.Load(), -1);
+        const auto before = Tree(); // the error log has been written now
+        const auto type = std::filesystem::status(path).type();
+        EXPECT_TRUE(before.count("profiles/Stuck.dat"));
+        EXPECT_TRUE(p.Unreadable());
+        EXPECT_EQ(p.Score, 42);
+        EXPECT_EQ(loads, 0);
+        EXPECT_EQ(p.Save(), 0);
+        EXPECT_EQ(p.ShowHint(7, 1), 1) << "the hint is marked, the file not written";
+        EXPECT_EQ(Tree(), before);
+        EXPECT_EQ(std::filesystem::status(path).type(), type);
+        EXPECT_NE(ReadAll(root + "/ErrorLog.txt")
+                      .find("\r\nCould not read file '" + path + "': " + c.reason + "\r\n"),
+                  std::string::npos)
+            << ReadAll(root + "/ErrorLog.txt");
+        // Once the file can be read again (here: it is gone) the profile is written as before.
+        std::filesystem::remove(path);
+        EXPECT_EQ(p.Load(), 0);
+        EXPECT_FALSE(p.Unreadable());
+        EXPECT_TRUE(std::filesystem::is_regular_file(path));
+        std::filesystem::remove(path);
+    }
+    ErrorLogPath.clear();
 }
 
 // Before the game runs (no display to show a notice on) a profile that cannot be written is fatal.

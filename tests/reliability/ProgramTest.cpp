@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -86,6 +87,35 @@ TEST_F(Program, CloseSignalsEndTheGameThroughItsNormalExit) {
         EXPECT_EQ(game.Wait(60000), 0) << ReadText(root + "/stderr.txt");
         EXPECT_TRUE(fs::exists(shared + "GoodExit.dat"));
         EXPECT_EQ(ReadText(root + "/stderr.txt"), "");
+    }
+}
+
+// A close signal on the level complete screen settles the round and ends the program, as on every other
+// screen: it does not go on to the next round and wait for a second signal.
+TEST_F(Program, CloseSignalsOnTheLevelCompleteScreenEndTheGame) {
+    if (!fs::exists(fs::path(DUSTRUNNER_DATA_DIR) / "graphics"))
+        GTEST_SKIP() << "the game's data folder is not built";
+    const std::string script = root + "/script.txt";
+    std::ofstream(script) << "wait 1000\nexpect screen levelcomplete\ndump " << root
+                          << "/ready.json\nwait 3600000\ndump " << root << "/still-running.json\n";
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        fs::remove_all(home);
+        fs::remove(root + "/ready.json");
+        ChildProcess game;
+        ASSERT_TRUE(game.Start(DUSTRUNNER_SCRIPT_PROGRAM,
+                               {"--data", DUSTRUNNER_DATA_DIR, "--home", home, "--no-splash", "--start",
+                                "levelcomplete", "--profile", "Rider", "--stage", "1", "--round", "3",
+                                "--cash", "10", "--script", script},
+                               Environment(), root + "/stderr.txt"));
+        ASSERT_TRUE(WaitForFile(root + "/ready.json", 60000)) << ReadText(root + "/stderr.txt");
+        game.Signal(signal);
+        // The script's long wait is cut short by the end of the game: the harness says so and fails.
+        EXPECT_EQ(game.Wait(60000), 1) << ReadText(root + "/stderr.txt");
+        EXPECT_NE(ReadText(root + "/stderr.txt").find("the game ended before line 5"), std::string::npos)
+            << ReadText(root + "/stderr.txt");
+        EXPECT_FALSE(fs::exists(root + "/still-running.json"));
+        EXPECT_TRUE(fs::exists(shared + "GoodExit.dat"));
     }
 }
 

@@ -114,6 +114,37 @@ TEST_F(FrontEnd, AProfileWithoutANameIsDeletedAndTheManagerOpens) {
     EXPECT_TRUE(std::filesystem::exists(bob));
 }
 
+// A remembered profile whose file exists but cannot be read (a folder in its place here: the tests run as
+// root, whom no file mode stops) is never written over: the player is told with the file named and
+// chooses another in the manager.
+TEST_F(FrontEnd, AnUnreadableProfileIsLeftAsItIsAndTheManagerOpens) {
+    std::string rider;
+    StartOnTitle("", [&] {
+        CreatePlayerProfile("Bob");
+        CreatePlayerProfile("Rider");
+        rider = ProfileFilePath("Rider");
+        std::filesystem::remove(rider);
+        std::filesystem::create_directory(rider);
+    });
+    ASSERT_EQ(Run(OnTitle({
+                  "expect title.manager 1",
+                  "dump unreadable.json",
+                  "expect dialog.0.caption Choose Dustrunner",
+                  "key Escape",
+                  "until title.manager 0 3000",
+                  "expect title.welcome Howdy Bob",
+                  "expect settings.ProfileName Bob",
+              })),
+              0)
+        << message_;
+    EXPECT_EQ(DumpedValue(dir_ + "/unreadable.json", "notice"),
+              "Could not read file '" + rider + "': Is a folder, not a file");
+    EXPECT_TRUE(std::filesystem::is_directory(rider));
+    EXPECT_NE(ReadText(std::filesystem::path(rider).parent_path().parent_path().string() + "/ErrorLog.txt")
+                  .find("Could not read file '" + rider + "'"),
+              std::string::npos);
+}
+
 TEST_F(FrontEnd, TheDepthButtonsAreInertInAWindow) {
     StartOnTitle("Ada", [] { Game->FullScreen = 0; });
     ASSERT_EQ(Run(OnTitle({

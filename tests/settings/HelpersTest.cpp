@@ -13,6 +13,9 @@
 #include "platform/Event.h"
 
 #include <cmath>
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
 #include <vector>
 
 TEST(FormatNumber, Table) {
@@ -191,5 +194,60 @@ TEST_F(ErrorRoutine, OnScreenMessageWaitsForAKeyThenLogsAndEnds) {
     EXPECT_EQ(lines[2], "Image 'X' was not found in the ImageBank");
     EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
     ErrorsOnScreen = 0;
+    ErrorLogPath.clear();
+}
+
+// The error log gathers entries: each error goes after those before it, the oldest go once the log is full,
+// and a write that fails (a full disk) keeps what the log held.
+TEST_F(ErrorRoutine, TheLogKeepsEarlierEntriesWithinItsBoundEvenOnAFullDisk) {
+    ErrorLogPath = root + "/";
+    const std::string path = root + "/ErrorLog.txt";
+    const std::string oldEntry = "Date: 01 Jan 2000\r\nTime: 10:00:00\r\nAn older error\r\n";
+    const std::string filler = "Date: 01 Jan 2000\r\nTime: 10:00:00\r\n" + std::string(1000, 'x') + "\r\n";
+    std::string full;
+    while (full.size() <= ErrorLogMaxBytes)
+        full += filler;
+    const struct {
+        const char* what;
+        std::string before;
+        rlim_t fileLimit; // 0: no limit
+        bool keepsAll;    // the log is the old text followed by the new entry
+    } cases[] = {
+        {"no log yet", "", 0, true},
+        {"a log with an entry", oldEntry, 0, true},
+        {"a full log", oldEntry + full, 0, false},
+        {"a disk full after 300 bytes", oldEntry + oldEntry + oldEntry + oldEntry + oldEntry, 300, false},
+        {"a disk full at once", oldEntry, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        if (!c.before.empty()) std::ofstream(path, std::ios::binary) << c.before;
+        struct rlimit saved {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.fileLimit != 0) {
+            struct rlimit small = saved;
+            small.rlim_cur = c.fileLimit;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        WriteErrorLogFile("A new error");
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        const std::string log = ReadAll(path);
+        if (c.fileLimit != 0) {
+            EXPECT_EQ(log, c.before) << "a failed write must leave the log as it was";
+            continue;
+        }
+        const std::string tail = "\r\nA new error\r\n";
+        ASSERT_GE(log.size(), tail.size());
+        EXPECT_EQ(log.substr(log.size() - tail.size()), tail);
+        EXPECT_LE(log.size(), ErrorLogMaxBytes);
+        EXPECT_EQ(log.rfind("Date: ", 0), 0u) << "the log starts with a whole entry";
+        if (c.keepsAll)
+            EXPECT_EQ(log.substr(0, c.before.size()), c.before);
+        else
+            EXPECT_EQ(log.find("An older error"), std::string::npos) << "the oldest entry goes first";
+    }
     ErrorLogPath.clear();
 }

@@ -119,6 +119,40 @@ def lantern(x, y, s=1.0):
             f'<path d="M-6,-20 h12 v6 h-12 Z M0,-28 v8" fill="#3a2a1a" stroke="#2b1709" stroke-width="2"/></g>')
 
 
+# The statistics screen writes nine rows, labels from x 78 and values ending at x 722, the first row's top at
+# y 103 and the next ones 47 pixels apart; the board gives each row a band of its own.
+STATS_ROW0, STATS_ROW_GAP, STATS_ROWS = 103, 47, 9
+
+
+def ledger_board():
+    top = STATS_ROW0 - 10
+    bottom = STATS_ROW0 + STATS_ROW_GAP * (STATS_ROWS - 1) + 40
+    x0, x1 = 58, 742
+    fr = 12
+    out = [f'<rect x="{x0 - fr + 6}" y="{top - fr + 8}" width="{x1 - x0 + 2 * fr}" height="{bottom - top + 2 * fr}" rx="6" '
+           f'fill="#000" opacity="0.5" filter="url(#soft6)"/>']
+    # wooden frame
+    out.append(wood_plank(x0 - fr, top - fr, x1 - x0 + 2 * fr, bottom - top + 2 * fr, seed=91, base="#5e3a1a", rx=5,
+                          nails=False))
+    out.append(f'<rect x="{x0}" y="{top}" width="{x1 - x0}" height="{bottom - top}" fill="#21160e" '
+               f'stroke="#140c06" stroke-width="3"/>')
+    for i in range(STATS_ROWS):
+        y = STATS_ROW0 + STATS_ROW_GAP * i - 8.5
+        shade = "#2e1f14" if i % 2 == 0 else "#251a11"
+        out.append(f'<rect x="{x0 + 3}" y="{max(y, top + 2):.1f}" width="{x1 - x0 - 6}" '
+                   f'height="{min(STATS_ROW_GAP, bottom - 2 - max(y, top + 2)):.1f}" fill="{shade}"/>')
+        if i:
+            out.append(f'<line x1="{x0 + 10}" y1="{y:.1f}" x2="{x1 - 10}" y2="{y:.1f}" stroke="{PAL["brass_d"]}" '
+                       f'stroke-width="1.5" opacity="0.8"/>')
+    # inner bevel and brass pins in the frame's corners
+    out.append(f'<rect x="{x0 + 1.5}" y="{top + 1.5}" width="{x1 - x0 - 3}" height="{bottom - top - 3}" fill="none" '
+               f'stroke="#000" stroke-width="3" opacity="0.45"/>')
+    for (x, y) in ((x0 - fr / 2, top - fr / 2), (x1 + fr / 2, top - fr / 2), (x0 - fr / 2, bottom + fr / 2),
+                   (x1 + fr / 2, bottom + fr / 2)):
+        out.append(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#brass)" stroke="{PAL["ink"]}" stroke-width="1"/>')
+    return "".join(out)
+
+
 # ------------------------------------------------------------------ the ten card tables
 
 def stage(arg, w, h):
@@ -215,11 +249,8 @@ def scene(arg, w, h):
     elif arg == "title1":
         b = [plank_wall(800, 600, 7, ph=44), f'<rect width="800" height="600" fill="#1a0e06" opacity="0.35"/>', vignette(0.7)]
     elif arg == "stats":
-        b = [plank_wall(800, 600, 9, vertical=True), f'<rect width="800" height="600" fill="#1a0e06" opacity="0.45"/>']
-        r = rng(9)
-        for (x, y, rot) in ((40, 360, -6), (650, 380, 5), (680, 120, -3)):
-            b.append(f'<rect x="{x}" y="{y}" width="110" height="150" fill="#e8d09a" opacity="0.35" transform="rotate({rot} {x} {y})"/>')
-        b.append(vignette(0.7))
+        b = [plank_wall(800, 600, 9, vertical=True), f'<rect width="800" height="600" fill="#1a0e06" opacity="0.55"/>',
+             vignette(0.7), ledger_board()]
     elif arg == "store":
         b = [plank_wall(800, 600, 13, ph=40)]
         # shelves behind the item grid and a counter on the right

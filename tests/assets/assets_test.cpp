@@ -36,8 +36,7 @@ struct ManifestItem {
 };
 
 int Num(const std::string& s) {
-    if (s.empty() || s == "-")
-        return 0;
+    if (s.empty() || s == "-") return 0;
     return std::atoi(s.c_str());
 }
 
@@ -46,15 +45,13 @@ std::vector<ManifestItem> ReadManifest() {
     std::ifstream in(DUSTRUNNER_ASSET_MANIFEST);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> cols;
         std::stringstream ss(line);
         std::string col;
         while (std::getline(ss, col, '\t'))
             cols.push_back(col);
-        if (cols.size() < 8 || cols[0] == "path")
-            continue;
+        if (cols.size() < 8 || cols[0] == "path") continue;
         ManifestItem it;
         it.path = cols[0];
         it.kind = cols[1];
@@ -69,7 +66,9 @@ std::vector<ManifestItem> ReadManifest() {
     return items;
 }
 
-std::string DataPath(const std::string& rel) { return std::string(DUSTRUNNER_DATA_DIR) + "/" + rel; }
+std::string DataPath(const std::string& rel) {
+    return std::string(DUSTRUNNER_DATA_DIR) + "/" + rel;
+}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -84,8 +83,7 @@ std::string FindCaseless(const std::string& relative) {
     std::stringstream ss(rel);
     std::string part;
     while (std::getline(ss, part, '/')) {
-        if (part.empty())
-            continue;
+        if (part.empty()) continue;
         bool found = false;
         if (fs::is_directory(cur)) {
             for (const auto& e : fs::directory_iterator(cur)) {
@@ -96,8 +94,7 @@ std::string FindCaseless(const std::string& relative) {
                 }
             }
         }
-        if (!found)
-            return {};
+        if (!found) return {};
     }
     return cur.string();
 }
@@ -126,12 +123,10 @@ struct FontDescription {
 double FieldValue(const std::string& line, const std::string& key, int width, bool* present) {
     auto pos = line.find(key);
     if (pos == std::string::npos) {
-        if (present)
-            *present = false;
+        if (present) *present = false;
         return 0;
     }
-    if (present)
-        *present = true;
+    if (present) *present = true;
     std::string raw = line.substr(pos + key.size(), static_cast<std::size_t>(width));
     std::size_t i = 0;
     while (i < raw.size() && raw[i] == ' ')
@@ -167,8 +162,7 @@ bool ParseFnt(const std::string& path, FontDescription& out, std::string& why) {
             cur += c;
         }
     }
-    if (!cur.empty())
-        lines.push_back(cur);
+    if (!cur.empty()) lines.push_back(cur);
     if (lines.size() < 3) {
         why = "too few lines";
         return false;
@@ -222,8 +216,7 @@ TEST(GameData, EveryItemExists) {
 
 TEST(GameData, PicturesDecodeWithTheirSizes) {
     for (const auto& it : Items()) {
-        if (it.kind != "png" && it.kind != "jpg")
-            continue;
+        if (it.kind != "png" && it.kind != "jpg") continue;
         platform::Pixmap pm;
         std::string err;
         ASSERT_TRUE(platform::LoadImageFile(DataPath(it.path), pm, &err)) << it.path << ": " << err;
@@ -252,8 +245,7 @@ TEST(GameData, PicturesDecodeWithTheirSizes) {
 
 TEST(GameData, SoundsDecodeWithAHealthyLevel) {
     for (const auto& it : Items()) {
-        if (it.kind != "ogg" && it.kind != "wav")
-            continue;
+        if (it.kind != "ogg" && it.kind != "wav") continue;
         platform::PcmSound snd;
         std::string err;
         ASSERT_TRUE(platform::LoadSoundFile(DataPath(it.path), snd, &err)) << it.path << ": " << err;
@@ -264,8 +256,7 @@ TEST(GameData, SoundsDecodeWithAHealthyLevel) {
         for (std::int16_t s : snd.samples) {
             int a = std::abs(static_cast<int>(s));
             peak = std::max(peak, a);
-            if (a >= 32767)
-                ++atFullScale;
+            if (a >= 32767) ++atFullScale;
             sumSq += static_cast<double>(s) * s;
         }
         double rms = std::sqrt(sumSq / static_cast<double>(snd.samples.size()));
@@ -277,8 +268,7 @@ TEST(GameData, SoundsDecodeWithAHealthyLevel) {
 
 TEST(GameData, MusicLoopsAreLongEnough) {
     for (const auto& it : Items()) {
-        if (it.path.rfind("music/", 0) != 0)
-            continue;
+        if (it.path.rfind("music/", 0) != 0) continue;
         platform::PcmSound snd;
         ASSERT_TRUE(platform::LoadSoundFile(DataPath(it.path), snd, nullptr)) << it.path;
         EXPECT_GE(snd.LengthMs(), 30000.0) << it.path;
@@ -315,8 +305,7 @@ TEST(GameData, BitmapFontsParse) {
         int extra = 0;
         for (const auto& g : fd.glyphs) {
             EXPECT_TRUE(byId.emplace(g.id, g).second) << name << " glyph " << g.id << " twice";
-            if (g.id >= 256)
-                ++extra;
+            if (g.id >= 256) ++extra;
             EXPECT_LE(g.x + g.w, fd.textureW) << name << " glyph " << g.id;
             EXPECT_LE(g.y + g.h, fd.textureH) << name << " glyph " << g.id;
         }
@@ -339,11 +328,29 @@ TEST(GameData, DefaultSettingsHoldTheKeysInOrder) {
     std::ifstream in(DataPath("default.ini"), std::ios::binary);
     ASSERT_TRUE(in);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::vector<std::string> keys = {
-        "FULL SCREEN", "SOUND", "MUSIC", "SPEECH", "SOUND VOLUME", "MUSIC VOLUME", "SPEECH VOLUME", "FADE",
-        "PARTICLES", "PORTAL SPLASH", "PORTAL SPLASH2", "INTRO", "VSYNC", "DRIVER", "SOUND DRIVER",
-        "FULL SCREEN PROCESS PRIORITY", "FULL SCREEN THREAD PRIORITY", "WINDOWED PROCESS PRIORITY",
-        "WINDOWED THREAD PRIORITY", "PROFILE NAME", "REGION", "SUB-REGION", "BIT"};
+    const std::vector<std::string> keys = {"FULL SCREEN",
+                                           "SOUND",
+                                           "MUSIC",
+                                           "SPEECH",
+                                           "SOUND VOLUME",
+                                           "MUSIC VOLUME",
+                                           "SPEECH VOLUME",
+                                           "FADE",
+                                           "PARTICLES",
+                                           "PORTAL SPLASH",
+                                           "PORTAL SPLASH2",
+                                           "INTRO",
+                                           "VSYNC",
+                                           "DRIVER",
+                                           "SOUND DRIVER",
+                                           "FULL SCREEN PROCESS PRIORITY",
+                                           "FULL SCREEN THREAD PRIORITY",
+                                           "WINDOWED PROCESS PRIORITY",
+                                           "WINDOWED THREAD PRIORITY",
+                                           "PROFILE NAME",
+                                           "REGION",
+                                           "SUB-REGION",
+                                           "BIT"};
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < content.size()) {
@@ -366,17 +373,64 @@ TEST(GameData, DefaultSettingsHoldTheKeysInOrder) {
 
 TEST(GameData, PathsAsTheProgramSpellsThem) {
     // The program mixes letter cases and separators; each must reach a built file.
-    for (const char* p : {"Data/graphics/cards.png", "data/graphics/canGame/can1.png", "graphics\\canGame\\can1.png",
-                          "Data/graphics/paper550.PNG", "Data/sound/card_landing_on_card.ogg",
-                          "Data/sound/buttonMO.wav", "Data/music/game3.ogg", "data/fonts/OldTown.ttf",
-                          "data/splash/TheVarnholdGames.png", "data/Default.ini", "Data/menus/playMO.png",
-                          "Data/menus/OK.png", "Data/menus/Back.png"}) {
+    for (const char* p :
+         {"Data/graphics/cards.png", "data/graphics/canGame/can1.png", "graphics\\canGame\\can1.png",
+          "Data/graphics/paper550.PNG", "Data/sound/card_landing_on_card.ogg", "Data/sound/buttonMO.wav",
+          "Data/music/game3.ogg", "data/fonts/OldTown.ttf", "data/splash/TheVarnholdGames.png",
+          "data/Default.ini", "Data/menus/playMO.png", "Data/menus/OK.png", "Data/menus/Back.png"}) {
         std::string rel = p;
         for (const char* prefix : {"Data/", "data/"}) {
-            if (rel.rfind(prefix, 0) == 0)
-                rel = rel.substr(5);
+            if (rel.rfind(prefix, 0) == 0) rel = rel.substr(5);
         }
         EXPECT_FALSE(FindCaseless(rel).empty()) << p;
     }
     EXPECT_TRUE(fs::is_directory(DataPath("speech")));
+}
+
+namespace {
+
+platform::Pixmap LoadPicture(const std::string& rel) {
+    platform::Pixmap pm;
+    std::string err;
+    EXPECT_TRUE(platform::LoadImageFile(DataPath(rel), pm, &err)) << rel << ": " << err;
+    return pm;
+}
+
+int Alpha(const platform::Pixmap& pm, int x, int y) {
+    return pm.rgba[(static_cast<std::size_t>(y) * pm.width + x) * 4 + 3];
+}
+
+} // namespace
+
+// Pictures drawn over changing backgrounds must fade to nothing at their edges, or their rectangle shows.
+TEST(GameData, OverlayPicturesHaveNoVisibleEdge) {
+    for (const char* rel : {"graphics/logolarge.png"}) {
+        auto pm = LoadPicture(rel);
+        ASSERT_GT(pm.width, 0) << rel;
+        int worst = 0;
+        for (int x = 0; x < pm.width; x++)
+            worst = std::max({worst, Alpha(pm, x, 0), Alpha(pm, x, pm.height - 1)});
+        for (int y = 0; y < pm.height; y++)
+            worst = std::max({worst, Alpha(pm, 0, y), Alpha(pm, pm.width - 1, y)});
+        EXPECT_LE(worst, 2) << rel << ": an edge pixel has alpha " << worst;
+    }
+}
+
+// Firework sparks are drawn at 0.04 to 0.2 of their picture's size: even the smallest must leave a solid dot
+// of a pixel or more and a glow of a few pixels; at the largest the spark is a star seen across the room.
+TEST(GameData, FireworkSparkIsSeenAtItsSmallestScale) {
+    constexpr float kSmallestScale = 0.04f;
+    constexpr float kLargestScale = 0.2f;
+    auto pm = LoadPicture("graphics/spark.png");
+    ASSERT_GT(pm.width, 0);
+    int solid = 0; // opaque run along the middle row
+    int lit = 0;   // visible run (the glow) along the middle row
+    for (int x = 0; x < pm.width; x++) {
+        int a = Alpha(pm, x, pm.height / 2);
+        solid += a >= 250 ? 1 : 0;
+        lit += a >= 24 ? 1 : 0;
+    }
+    EXPECT_GE(solid * kSmallestScale, 1.0f) << "solid core " << solid << " px";
+    EXPECT_GE(lit * kSmallestScale, 3.0f) << "glow " << lit << " px";
+    EXPECT_GE(lit * kLargestScale, 16.0f) << "glow " << lit << " px";
 }

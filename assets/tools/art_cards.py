@@ -141,8 +141,8 @@ def face(rank_i, s, x=0.0, y=0.0, w=90.0, h=124.0):
            + suit(s, x + 12.5 * k, y + 33 * k, 13 * k))
     out.append(idx)
     out.append(f'<g transform="rotate(180 {x + w / 2} {y + h / 2})">{idx}</g>')
-    # The pip field keeps clear of the corner indices: columns 28 pixels apart, rows from 14 to 110.
-    fx0, fy0, fw, fh = x + 31 * k, y + 14 * k, 28 * k, 96 * k
+    # The pip field keeps clear of the corner indices: columns 27 pixels apart, rows from 14 to 110.
+    fx0, fy0, fw, fh = x + 31.5 * k, y + 14 * k, 27 * k, 96 * k
     if rank == "A":
         if s == "S":
             out.append(f'<circle cx="{x + w / 2}" cy="{y + h / 2}" r="{27 * k}" fill="none" stroke="{PAL["brass"]}" stroke-width="{2.5 * k}"/>')
@@ -154,7 +154,7 @@ def face(rank_i, s, x=0.0, y=0.0, w=90.0, h=124.0):
         out.append(figure(x + 24 * k, y + 12 * k, 42 * k, 100 * k, rank, s))
     else:
         n = int(rank)
-        ps = (17 if n <= 6 else 15 if n <= 8 else 13) * k
+        ps = (15 if n <= 6 else 14 if n <= 8 else 13) * k
         for (px, py) in PIPS[n]:
             cx = fx0 + px * fw
             cy = fy0 + ps / 2 + py * (fh - ps)

@@ -296,16 +296,17 @@ def fx(arg, w, h):
     c = w / 2
     if arg == "spark":
         # Firework spark: drawn at 0.04 to 0.2 of its size and tinted by the burst's colour under light
-        # blending, so the picture is large: a solid white core a fifth of its width, a four-point glint and a
-        # wide glow, which at the smallest scale still make a dot of several pixels and at the largest a star.
-        body = (f'<defs><radialGradient id="g"><stop offset="0" stop-color="#fff"/><stop offset="0.22" stop-color="#fff"/>'
-                f'<stop offset="0.45" stop-color="#fff" stop-opacity="0.55"/>'
+        # blending, so the picture is four times the old 16 pixels: a solid white core, a four-point glint and
+        # a bright glow, a dot of a few pixels at the smallest scale and a small star at the largest. (Larger
+        # pictures cost the software renderer too much fill when a Perfect sets off a thousand sparks.)
+        body = (f'<defs><radialGradient id="g"><stop offset="0" stop-color="#fff"/><stop offset="0.3" stop-color="#fff"/>'
+                f'<stop offset="0.55" stop-color="#fff" stop-opacity="0.6"/>'
                 f'<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>'
                 f'<radialGradient id="r"><stop offset="0" stop-color="#fff"/><stop offset="0.6" stop-color="#fff" stop-opacity="0.7"/>'
                 f'<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs>'
                 f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#g)"/>'
-                f'<polygon points="{star(c, c, c, c * 0.09, 4, -90)}" fill="url(#r)"/>'
-                f'<circle cx="{c}" cy="{c}" r="{c * 0.2}" fill="#fff"/>')
+                f'<polygon points="{star(c, c, c, c * 0.12, 4, -90)}" fill="url(#r)"/>'
+                f'<circle cx="{c}" cy="{c}" r="{c * 0.3}" fill="#fff"/>')
         return svg(w, h, body)
     if arg == "spark1":
         body = (f'<defs><radialGradient id="g"><stop offset="0" stop-color="#fff"/><stop offset="0.35" stop-color="#fff8d0"/>'

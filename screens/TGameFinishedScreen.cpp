@@ -16,6 +16,7 @@
 #include "gfx/TParticleList.h"
 #include "gfx/TSlideShow.h"
 #include "gfx/TTransitionEffect.h"
+#include "platform/Image.h"
 #include "platform/ImageFont.h"
 #include "platform/Platform.h"
 #include "screens/MenuHelpers.h"
@@ -64,6 +65,7 @@ void TGameFinishedScreen::Load() {
     AddOkButton(*Menu);
     Game->FadeMusic = 1;
     sparki = ImageBank->Find("spark");
+    nightSky = TGameImage::Create(Game->ImagePath + "outro/nightSky.jpg", -1, 1);
     for (int i = 1; i <= 5; i++)
         fireworkSfx[i] = SoundBank->Find("firework" + std::to_string(i));
     Game->Mouse->Off();
@@ -141,6 +143,7 @@ void TGameFinishedScreen::Kill() {
     outroParticles->Kill();
     if (SlideShow) SlideShow->Kill();
     SlideShow.reset();
+    nightSky.reset();
 }
 
 int TGameFinishedScreen::SetEscDestination() {
@@ -229,6 +232,11 @@ void TGameFinishedScreen::Draw() {
         return;
     }
     ClearScreen(0, 0, 0);
+    // The night over the town; the stars and the fireworks are drawn on it.
+    if (nightSky && nightSky->image) {
+        d.SetBlend(platform::Blend::Solid);
+        nightSky->image->Draw(d, ScreenWidth / 2.0f, ScreenHeight / 2.0f, 0);
+    }
     d.SetBlend(platform::Blend::Alpha);
     StarList->Draw();
     FWParticles->Draw();

@@ -30,6 +30,7 @@ public:
     std::shared_ptr<TGameImage> sparkle;           // "sparkle2", the glint
     float fadeIn = 1.0f;                           // opacity of the black cover over the closing scene
     std::shared_ptr<TParticleList> outroParticles; // the glints on the treasure
+    std::shared_ptr<TGameImage> nightSky;          // "outro/nightSky.jpg", the town at night behind the stars
 
     // The glints: where, after how long on the treasure picture, and their tags (Data1).
     struct Glint {

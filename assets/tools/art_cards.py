@@ -34,34 +34,99 @@ CARD_DEFS = """
 """
 
 
+def _face_features(cx, cy, w, h, lady=False):
+    """Eyes, brows, nose and mouth of a court figure's head centred at (cx, cy)."""
+    ink = PAL["ink"]
+    ex, ey = w * 0.075, cy - h * 0.015
+    out = []
+    for sx in (-1, 1):
+        out.append(f'<ellipse cx="{cx + sx * ex:.2f}" cy="{ey:.2f}" rx="{w * 0.028:.2f}" ry="{h * 0.012:.2f}" fill="{ink}"/>')
+        out.append(f'<path d="M{cx + sx * ex - w * 0.04:.2f},{ey - h * 0.02:.2f} Q{cx + sx * ex:.2f},{ey - h * 0.032:.2f} '
+                   f'{cx + sx * ex + w * 0.04:.2f},{ey - h * 0.02:.2f}" fill="none" stroke="{ink}" stroke-width="{0.5 if lady else 0.8}"/>')
+    out.append(f'<path d="M{cx:.2f},{ey + h * 0.005:.2f} L{cx - w * 0.02:.2f},{cy + h * 0.03:.2f} L{cx + w * 0.01:.2f},{cy + h * 0.03:.2f}" '
+               f'fill="none" stroke="#9a6a4a" stroke-width="0.7" stroke-linejoin="round"/>')
+    mouth = "#b8383a" if lady else "#8a4a3a"
+    out.append(f'<path d="M{cx - w * 0.05:.2f},{cy + h * 0.06:.2f} Q{cx:.2f},{cy + h * 0.08:.2f} {cx + w * 0.05:.2f},{cy + h * 0.06:.2f}" '
+               f'fill="none" stroke="{mouth}" stroke-width="{1.1 if lady else 0.8}" stroke-linecap="round"/>')
+    if lady:
+        for sx in (-1, 1):
+            out.append(f'<circle cx="{cx + sx * w * 0.11:.2f}" cy="{cy + h * 0.035:.2f}" r="{w * 0.03:.2f}" fill="#e88a7a" opacity="0.6"/>')
+    return "".join(out)
+
+
 def figure(x, y, w, h, rank, s):
-    """A western court figure in a frame: K sheriff, Q saloon lady, J cowhand."""
+    """A western court figure in a frame: K sheriff, Q saloon lady, J cowhand. Every figure has a face and a
+    costume with the suit on it; nothing is drawn across the frame."""
     col = SUIT_COLOUR[s]
     accent = "#c8382a" if s in "HD" else "#2a4a7a"
-    out = [f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="3" fill="#f3dfae" stroke="{col}" stroke-width="1.4"/>']
+    dark = "#7a1c14" if s in "HD" else "#1a2a4a"
+    ink = PAL["ink"]
+    cid = f"fig{rank}{s}{int(x)}{int(y)}"
+    out = [f'<defs><clipPath id="{cid}"><rect x="{x}" y="{y}" width="{w}" height="{h}" rx="3"/></clipPath></defs>',
+           f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="3" fill="#f3dfae"/>', f'<g clip-path="url(#{cid})">']
     cx = x + w / 2
     top = y + 4
-    skin = "#e8b888"
-    # shoulders
-    out.append(f'<path d="M{x + 3},{y + h - 2} Q{x + 4},{top + h * 0.52} {cx},{top + h * 0.5} Q{x + w - 4},{top + h * 0.52} {x + w - 3},{y + h - 2} Z" fill="{accent}" stroke="{PAL["ink"]}" stroke-width="1"/>')
-    # head
-    out.append(f'<ellipse cx="{cx}" cy="{top + h * 0.36}" rx="{w * 0.17}" ry="{h * 0.17}" fill="{skin}" stroke="{PAL["ink"]}" stroke-width="1"/>')
+    hy = top + h * 0.38  # head centre
+    hrx, hry = w * 0.19, h * 0.125
+    skin = "#eec29a"
+    # body: a coat or dress over the shoulders
+    out.append(f'<path d="M{x - 2},{y + h + 2} L{x + 2},{top + h * 0.66} Q{x + 4},{top + h * 0.52} {cx},{top + h * 0.5} '
+               f'Q{x + w - 4},{top + h * 0.52} {x + w - 2},{top + h * 0.66} L{x + w + 2},{y + h + 2} Z" fill="{accent}" stroke="{ink}" stroke-width="1"/>')
+    # neck
+    out.append(f'<rect x="{cx - w * 0.07}" y="{hy + hry - 3}" width="{w * 0.14}" height="{h * 0.06}" fill="{skin}" stroke="{ink}" stroke-width="0.6"/>')
     if rank == "K":
-        # wide hat, moustache, star
-        out.append(f'<path d="M{cx - w * 0.4},{top + h * 0.24} Q{cx},{top + h * 0.3} {cx + w * 0.4},{top + h * 0.24} Q{cx + w * 0.3},{top + h * 0.2} {cx + w * 0.2},{top + h * 0.2} L{cx + w * 0.16},{top + 1} Q{cx},{top + h * 0.05} {cx - w * 0.16},{top + 1} L{cx - w * 0.2},{top + h * 0.2} Q{cx - w * 0.3},{top + h * 0.2} {cx - w * 0.4},{top + h * 0.24} Z" fill="#3a2412" stroke="{PAL["ink"]}" stroke-width="1"/>')
-        out.append(f'<path d="M{cx - w * 0.12},{top + h * 0.43} Q{cx},{top + h * 0.38} {cx + w * 0.12},{top + h * 0.43} Q{cx},{top + h * 0.41} {cx - w * 0.12},{top + h * 0.43} Z" fill="#5a3412" stroke="#2a1404" stroke-width="1.2"/>')
-        out.append(sheriff_star(cx - w * 0.2, top + h * 0.74, w * 0.1))
+        # white shirt and bolo tie under the coat, lapels, star and suit badge, wide hat and moustache
+        out.append(f'<path d="M{cx - w * 0.13},{top + h * 0.51} L{cx},{top + h * 0.78} L{cx + w * 0.13},{top + h * 0.51} Z" fill="#f8f0dc" stroke="{ink}" stroke-width="0.8"/>')
+        out.append(f'<path d="M{cx},{top + h * 0.54} V{top + h * 0.7}" stroke="{ink}" stroke-width="0.9"/>'
+                   f'<circle cx="{cx}" cy="{top + h * 0.57}" r="{w * 0.035}" fill="{PAL["brass"]}" stroke="{ink}" stroke-width="0.5"/>')
+        out.append(f'<path d="M{cx - w * 0.13},{top + h * 0.51} L{cx - w * 0.02},{top + h * 0.8} L{cx - w * 0.2},{top + h * 0.62} Z '
+                   f'M{cx + w * 0.13},{top + h * 0.51} L{cx + w * 0.02},{top + h * 0.8} L{cx + w * 0.2},{top + h * 0.62} Z" fill="{dark}" stroke="{ink}" stroke-width="0.7"/>')
+        out.append(f'<rect x="{x}" y="{top + h * 0.84}" width="{w}" height="{h * 0.05}" fill="#3a2412" stroke="{ink}" stroke-width="0.6"/>'
+                   f'<rect x="{cx - w * 0.07}" y="{top + h * 0.835}" width="{w * 0.14}" height="{h * 0.06}" fill="{PAL["brass"]}" stroke="{ink}" stroke-width="0.6"/>')
+        out.append(f'<ellipse cx="{cx}" cy="{hy}" rx="{hrx}" ry="{hry}" fill="{skin}" stroke="{ink}" stroke-width="1"/>')
+        out.append(_face_features(cx, hy, w, h))
+        out.append(f'<path d="M{cx - w * 0.4},{top + h * 0.27} Q{cx},{top + h * 0.32} {cx + w * 0.4},{top + h * 0.27} Q{cx + w * 0.3},{top + h * 0.22} {cx + w * 0.2},{top + h * 0.22} '
+                   f'L{cx + w * 0.16},{top + 2} Q{cx},{top + h * 0.06} {cx - w * 0.16},{top + 2} L{cx - w * 0.2},{top + h * 0.22} Q{cx - w * 0.3},{top + h * 0.22} {cx - w * 0.4},{top + h * 0.27} Z" fill="#3a2412" stroke="{ink}" stroke-width="1"/>')
+        out.append(f'<rect x="{cx - w * 0.2}" y="{top + h * 0.18}" width="{w * 0.4}" height="{h * 0.035}" fill="{dark}"/>')
+        out.append(f'<path d="M{cx - w * 0.13},{hy + h * 0.055} Q{cx},{hy + h * 0.015} {cx + w * 0.13},{hy + h * 0.055} Q{cx},{hy + h * 0.035} {cx - w * 0.13},{hy + h * 0.055} Z" fill="#5a3412" stroke="#2a1404" stroke-width="1"/>')
+        out.append(sheriff_star(cx - w * 0.27, top + h * 0.7, w * 0.1))
+        out.append(f'<circle cx="{cx + w * 0.27}" cy="{top + h * 0.7}" r="{w * 0.14}" fill="#fbf4e4" stroke="{ink}" stroke-width="0.6"/>')
+        out.append(suit(s, cx + w * 0.27, top + h * 0.7, w * 0.19))
     elif rank == "Q":
-        # hair, feather, necklace
-        out.append(f'<path d="M{cx - w * 0.2},{top + h * 0.46} Q{cx - w * 0.26},{top + h * 0.14} {cx},{top + h * 0.15} Q{cx + w * 0.26},{top + h * 0.14} {cx + w * 0.2},{top + h * 0.46} Q{cx + w * 0.14},{top + h * 0.26} {cx},{top + h * 0.24} Q{cx - w * 0.14},{top + h * 0.26} {cx - w * 0.2},{top + h * 0.46} Z" fill="#7a3a12" stroke="{PAL["ink"]}" stroke-width="1"/>')
-        out.append(f'<path d="M{cx + w * 0.1},{top + h * 0.2} Q{cx + w * 0.34},{top + h * 0.02} {cx + w * 0.3},{top + 1} Q{cx + w * 0.24},{top + h * 0.12} {cx + w * 0.1},{top + h * 0.2} Z" fill="{accent}" stroke="{PAL["ink"]}" stroke-width="0.8"/>')
-        out.append(f'<path d="M{cx - w * 0.14},{top + h * 0.6} Q{cx},{top + h * 0.7} {cx + w * 0.14},{top + h * 0.6}" fill="none" stroke="{PAL["brass"]}" stroke-width="2" stroke-dasharray="1.5 1.5"/>')
+        # long hair, lace neckline, necklace, earrings, a small hat with a feather, the suit as a brooch
+        out.append(f'<path d="M{cx - w * 0.3},{top + h * 0.6} Q{cx - w * 0.34},{top + h * 0.2} {cx},{top + h * 0.2} Q{cx + w * 0.34},{top + h * 0.2} {cx + w * 0.3},{top + h * 0.6} '
+                   f'Q{cx + w * 0.18},{top + h * 0.52} {cx + w * 0.16},{top + h * 0.4} L{cx - w * 0.16},{top + h * 0.4} Q{cx - w * 0.18},{top + h * 0.52} {cx - w * 0.3},{top + h * 0.6} Z" fill="#7a3a12" stroke="{ink}" stroke-width="1"/>')
+        out.append(f'<path d="M{cx - w * 0.22},{top + h * 0.55} Q{cx},{top + h * 0.68} {cx + w * 0.22},{top + h * 0.55} L{cx + w * 0.2},{top + h * 0.6} Q{cx},{top + h * 0.73} {cx - w * 0.2},{top + h * 0.6} Z" fill="#fbf4e4" stroke="{ink}" stroke-width="0.6"/>')
+        out.append(f'<path d="M{cx - w * 0.2},{top + h * 0.6} Q{cx},{top + h * 0.73} {cx + w * 0.2},{top + h * 0.6}" fill="none" stroke="#fbf4e4" stroke-width="2" stroke-dasharray="1.6 1.2"/>')
+        out.append(f'<path d="M{cx - w * 0.2},{top + h * 0.72} Q{cx},{top + h * 0.8} {cx + w * 0.2},{top + h * 0.72} L{cx + w * 0.24},{y + h + 2} L{cx - w * 0.24},{y + h + 2} Z" fill="{dark}" stroke="{ink}" stroke-width="0.7"/>')
+        out.append(f'<ellipse cx="{cx}" cy="{hy}" rx="{hrx * 0.95}" ry="{hry}" fill="{skin}" stroke="{ink}" stroke-width="1"/>')
+        out.append(_face_features(cx, hy, w, h, lady=True))
+        out.append(f'<path d="M{cx - w * 0.2},{hy - hry * 0.2} Q{cx - w * 0.18},{top + h * 0.2} {cx},{top + h * 0.22} Q{cx + w * 0.18},{top + h * 0.2} {cx + w * 0.2},{hy - hry * 0.2} '
+                   f'Q{cx + w * 0.1},{top + h * 0.27} {cx},{top + h * 0.28} Q{cx - w * 0.1},{top + h * 0.27} {cx - w * 0.2},{hy - hry * 0.2} Z" fill="#7a3a12" stroke="{ink}" stroke-width="0.8"/>')
+        for sx in (-1, 1):
+            out.append(f'<circle cx="{cx + sx * hrx * 0.98}" cy="{hy + hry * 0.35}" r="{w * 0.035}" fill="{PAL["brass_l"]}" stroke="{ink}" stroke-width="0.4"/>')
+        out.append(f'<path d="M{cx - w * 0.14},{top + h * 0.58} Q{cx},{top + h * 0.66} {cx + w * 0.14},{top + h * 0.58}" fill="none" stroke="{PAL["brass"]}" stroke-width="2" stroke-dasharray="1.5 1.5"/>')
+        out.append(f'<ellipse cx="{cx}" cy="{top + h * 0.19}" rx="{w * 0.24}" ry="{h * 0.04}" fill="{dark}" stroke="{ink}" stroke-width="0.8"/>'
+                   f'<rect x="{cx - w * 0.13}" y="{top + h * 0.1}" width="{w * 0.26}" height="{h * 0.09}" rx="2" fill="{accent}" stroke="{ink}" stroke-width="0.8"/>')
+        out.append(f'<path d="M{cx + w * 0.08},{top + h * 0.12} Q{cx + w * 0.3},{top + h * 0.02} {cx + w * 0.36},{top + 2} Q{cx + w * 0.26},{top + h * 0.1} {cx + w * 0.1},{top + h * 0.15} Z" fill="#f8f0dc" stroke="{ink}" stroke-width="0.7"/>')
+        out.append(f'<ellipse cx="{cx}" cy="{top + h * 0.78}" rx="{w * 0.15}" ry="{w * 0.15}" fill="#fbf4e4" stroke="{PAL["brass"]}" stroke-width="1.2"/>')
+        out.append(suit(s, cx, top + h * 0.78, w * 0.2))
     else:
-        # cowhand: tall crumpled hat and neckerchief
-        out.append(f'<path d="M{cx - w * 0.34},{top + h * 0.25} Q{cx},{top + h * 0.32} {cx + w * 0.34},{top + h * 0.25} L{cx + w * 0.2},{top + h * 0.21} L{cx + w * 0.14},{top + 2} Q{cx},{top + h * 0.08} {cx - w * 0.14},{top + 2} L{cx - w * 0.2},{top + h * 0.21} Z" fill="#a07040" stroke="{PAL["ink"]}" stroke-width="1"/>')
-        out.append(f'<path d="M{cx - w * 0.16},{top + h * 0.52} L{cx},{top + h * 0.66} L{cx + w * 0.16},{top + h * 0.52} Z" fill="#d8b040" stroke="{PAL["ink"]}" stroke-width="0.8"/>')
-    out.append(suit(s, x + w - 9, y + 9, 12))
-    out.append(suit(s, x + 9, y + h - 9, 12, rot=180))
+        # cowhand: shirt, open vest with buttons, neckerchief, tall crumpled hat, the suit on the hat band
+        out.append(f'<path d="M{cx - w * 0.16},{top + h * 0.52} L{cx - w * 0.1},{y + h + 2} L{cx + w * 0.1},{y + h + 2} L{cx + w * 0.16},{top + h * 0.52} Z" fill="#efe2c0" stroke="{ink}" stroke-width="0.7"/>')
+        out.append(f'<path d="M{cx - w * 0.16},{top + h * 0.52} L{cx - w * 0.06},{top + h * 0.9} L{cx - w * 0.1},{y + h + 2} L{x - 2},{y + h + 2} L{x + 2},{top + h * 0.66} Z '
+                   f'M{cx + w * 0.16},{top + h * 0.52} L{cx + w * 0.06},{top + h * 0.9} L{cx + w * 0.1},{y + h + 2} L{x + w + 2},{y + h + 2} L{x + w - 2},{top + h * 0.66} Z" fill="#6a4020" stroke="{ink}" stroke-width="0.8"/>')
+        for k in range(3):
+            out.append(f'<circle cx="{cx - w * 0.09}" cy="{top + h * (0.66 + 0.08 * k)}" r="{w * 0.025}" fill="{PAL["brass"]}"/>')
+        out.append(f'<ellipse cx="{cx}" cy="{hy}" rx="{hrx}" ry="{hry}" fill="{skin}" stroke="{ink}" stroke-width="1"/>')
+        out.append(_face_features(cx, hy, w, h))
+        out.append(f'<path d="M{cx - w * 0.18},{top + h * 0.52} L{cx},{top + h * 0.66} L{cx + w * 0.18},{top + h * 0.52} Z" fill="{accent}" stroke="{ink}" stroke-width="0.8"/>')
+        out.append(f'<path d="M{cx - w * 0.36},{top + h * 0.28} Q{cx},{top + h * 0.34} {cx + w * 0.36},{top + h * 0.28} L{cx + w * 0.2},{top + h * 0.24} L{cx + w * 0.14},{top + 3} '
+                   f'Q{cx},{top + h * 0.09} {cx - w * 0.14},{top + 3} L{cx - w * 0.2},{top + h * 0.24} Z" fill="#a07040" stroke="{ink}" stroke-width="1"/>')
+        out.append(f'<path d="M{cx - w * 0.19},{top + h * 0.2} L{cx + w * 0.19},{top + h * 0.2} L{cx + w * 0.2},{top + h * 0.245} L{cx - w * 0.2},{top + h * 0.245} Z" fill="{dark}"/>')
+        out.append(suit(s, cx, top + h * 0.14, w * 0.16))
+    out.append("</g>")
+    out.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="3" fill="none" stroke="{col}" stroke-width="1.4"/>')
     return "".join(out)
 
 
@@ -76,7 +141,8 @@ def face(rank_i, s, x=0.0, y=0.0, w=90.0, h=124.0):
            + suit(s, x + 12.5 * k, y + 33 * k, 13 * k))
     out.append(idx)
     out.append(f'<g transform="rotate(180 {x + w / 2} {y + h / 2})">{idx}</g>')
-    fx0, fy0, fw, fh = x + 32 * k, y + 15 * k, 26 * k, 94 * k
+    # The pip field keeps clear of the corner indices: columns 27 pixels apart, rows from 14 to 110.
+    fx0, fy0, fw, fh = x + 31.5 * k, y + 14 * k, 27 * k, 96 * k
     if rank == "A":
         if s == "S":
             out.append(f'<circle cx="{x + w / 2}" cy="{y + h / 2}" r="{27 * k}" fill="none" stroke="{PAL["brass"]}" stroke-width="{2.5 * k}"/>')
@@ -88,7 +154,7 @@ def face(rank_i, s, x=0.0, y=0.0, w=90.0, h=124.0):
         out.append(figure(x + 24 * k, y + 12 * k, 42 * k, 100 * k, rank, s))
     else:
         n = int(rank)
-        ps = (17 if n <= 6 else 15 if n <= 8 else 14) * k
+        ps = (15 if n <= 6 else 14 if n <= 8 else 13) * k
         for (px, py) in PIPS[n]:
             cx = fx0 + px * fw
             cy = fy0 + ps / 2 + py * (fh - ps)

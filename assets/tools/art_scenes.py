@@ -119,6 +119,40 @@ def lantern(x, y, s=1.0):
             f'<path d="M-6,-20 h12 v6 h-12 Z M0,-28 v8" fill="#3a2a1a" stroke="#2b1709" stroke-width="2"/></g>')
 
 
+# The statistics screen writes nine rows, labels from x 78 and values ending at x 722, the first row's top at
+# y 103 and the next ones 47 pixels apart; the board gives each row a band of its own.
+STATS_ROW0, STATS_ROW_GAP, STATS_ROWS = 103, 47, 9
+
+
+def ledger_board():
+    top = STATS_ROW0 - 10
+    bottom = STATS_ROW0 + STATS_ROW_GAP * (STATS_ROWS - 1) + 40
+    x0, x1 = 58, 742
+    fr = 12
+    out = [f'<rect x="{x0 - fr + 6}" y="{top - fr + 8}" width="{x1 - x0 + 2 * fr}" height="{bottom - top + 2 * fr}" rx="6" '
+           f'fill="#000" opacity="0.5" filter="url(#soft6)"/>']
+    # wooden frame
+    out.append(wood_plank(x0 - fr, top - fr, x1 - x0 + 2 * fr, bottom - top + 2 * fr, seed=91, base="#5e3a1a", rx=5,
+                          nails=False))
+    out.append(f'<rect x="{x0}" y="{top}" width="{x1 - x0}" height="{bottom - top}" fill="#21160e" '
+               f'stroke="#140c06" stroke-width="3"/>')
+    for i in range(STATS_ROWS):
+        y = STATS_ROW0 + STATS_ROW_GAP * i - 8.5
+        shade = "#2e1f14" if i % 2 == 0 else "#251a11"
+        out.append(f'<rect x="{x0 + 3}" y="{max(y, top + 2):.1f}" width="{x1 - x0 - 6}" '
+                   f'height="{min(STATS_ROW_GAP, bottom - 2 - max(y, top + 2)):.1f}" fill="{shade}"/>')
+        if i:
+            out.append(f'<line x1="{x0 + 10}" y1="{y:.1f}" x2="{x1 - 10}" y2="{y:.1f}" stroke="{PAL["brass_d"]}" '
+                       f'stroke-width="1.5" opacity="0.8"/>')
+    # inner bevel and brass pins in the frame's corners
+    out.append(f'<rect x="{x0 + 1.5}" y="{top + 1.5}" width="{x1 - x0 - 3}" height="{bottom - top - 3}" fill="none" '
+               f'stroke="#000" stroke-width="3" opacity="0.45"/>')
+    for (x, y) in ((x0 - fr / 2, top - fr / 2), (x1 + fr / 2, top - fr / 2), (x0 - fr / 2, bottom + fr / 2),
+                   (x1 + fr / 2, bottom + fr / 2)):
+        out.append(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#brass)" stroke="{PAL["ink"]}" stroke-width="1"/>')
+    return "".join(out)
+
+
 # ------------------------------------------------------------------ the ten card tables
 
 def stage(arg, w, h):
@@ -215,11 +249,8 @@ def scene(arg, w, h):
     elif arg == "title1":
         b = [plank_wall(800, 600, 7, ph=44), f'<rect width="800" height="600" fill="#1a0e06" opacity="0.35"/>', vignette(0.7)]
     elif arg == "stats":
-        b = [plank_wall(800, 600, 9, vertical=True), f'<rect width="800" height="600" fill="#1a0e06" opacity="0.45"/>']
-        r = rng(9)
-        for (x, y, rot) in ((40, 360, -6), (650, 380, 5), (680, 120, -3)):
-            b.append(f'<rect x="{x}" y="{y}" width="110" height="150" fill="#e8d09a" opacity="0.35" transform="rotate({rot} {x} {y})"/>')
-        b.append(vignette(0.7))
+        b = [plank_wall(800, 600, 9, vertical=True), f'<rect width="800" height="600" fill="#1a0e06" opacity="0.55"/>',
+             vignette(0.7), ledger_board()]
     elif arg == "store":
         b = [plank_wall(800, 600, 13, ph=40)]
         # shelves behind the item grid and a counter on the right
@@ -292,6 +323,43 @@ def scene(arg, w, h):
             x, y = r.uniform(150, 780), r.uniform(200, 580)
             b.append(f'<polygon points="{star(x, y, r.uniform(3, 8), 1.2, 4)}" fill="#fff8c0" opacity="{r.uniform(0.5, 1):.2f}"/>')
         b.append(vignette(0.5))
+    elif arg == "nightsky":
+        # The closing scene: a deep night over the town, lanterns and bunting strung between the roofs and
+        # bonfire light on the street. The middle band (the congratulation text) stays dark and plain.
+        b = [sky("#050816", "#1c1a3a", gid="night"),
+             '<ellipse cx="400" cy="600" rx="520" ry="170" fill="#ff9a40" opacity="0.22" filter="url(#soft6)"/>',
+             stars_field(601, 70, h=200), f'<circle cx="680" cy="90" r="34" fill="#f4ecd0" opacity="0.9"/>',
+             '<circle cx="668" cy="82" r="34" fill="#0b0e22" opacity="0.85"/>']
+        r = rng(602)
+        roofs = []
+        x = -10
+        while x < 810:
+            bw = r.uniform(60, 120)
+            top = r.uniform(470, 520)
+            roofs.append((x, top, bw))
+            b.append(f'<rect x="{x:.0f}" y="{top:.0f}" width="{bw:.0f}" height="{600 - top:.0f}" fill="#0a0710"/>')
+            if r.random() < 0.5:
+                b.append(f'<rect x="{x + bw * 0.1:.0f}" y="{top - 18:.0f}" width="{bw * 0.8:.0f}" height="20" fill="#0a0710"/>')
+            for wx in range(int(x + 12), int(x + bw - 18), 26):
+                if r.random() < 0.6:
+                    b.append(f'<rect x="{wx}" y="{top + 22:.0f}" width="12" height="16" fill="#ffc860" opacity="{r.uniform(0.6, 0.95):.2f}"/>')
+            x += bw + r.uniform(0, 14)
+        # bunting and lanterns on strings between the roofs
+        for k in range(len(roofs) - 1):
+            x0, t0, w0 = roofs[k]
+            x1, t1, _ = roofs[k + 1]
+            ax, ay, bx2, by2 = x0 + w0 - 6, t0 - 6, x1 + 6, t1 - 6
+            mx, my = (ax + bx2) / 2, max(ay, by2) + 26
+            b.append(f'<path d="M{ax:.0f},{ay:.0f} Q{mx:.0f},{my:.0f} {bx2:.0f},{by2:.0f}" fill="none" stroke="#3a2a20" stroke-width="1.5"/>')
+            for i in range(1, 6):
+                t = i / 6
+                px = (1 - t) ** 2 * ax + 2 * (1 - t) * t * mx + t * t * bx2
+                py = (1 - t) ** 2 * ay + 2 * (1 - t) * t * my + t * t * by2
+                col = ("#d4503a", "#f4d77a", "#4f8ad0", "#f4ecd0")[(i + k) % 4]
+                b.append(f'<polygon points="{px - 5:.0f},{py:.0f} {px + 5:.0f},{py:.0f} {px:.0f},{py + 9:.0f}" fill="{col}" opacity="0.85"/>')
+            b.append(f'<circle cx="{mx:.0f}" cy="{(my + max(ay, by2)) / 2 + 4:.0f}" r="14" fill="#ffb040" opacity="0.3" filter="url(#soft)"/>'
+                     f'<circle cx="{mx:.0f}" cy="{(my + max(ay, by2)) / 2 + 4:.0f}" r="4" fill="#ffe0a0"/>')
+        b.append('<rect y="585" width="800" height="15" fill="#07050c"/>')
     else:
         raise KeyError(arg)
     return svg(w, h, "".join(b))
@@ -302,6 +370,85 @@ def scene(arg, w, h):
 STAGE_XY = [(154, 127), (418, 121), (548, 176), (591, 222), (448, 338), (402, 436), (514, 538), (617, 639), (677, 624), (697, 699)]
 
 
+# What the stage map screen draws over the map, in map pixels: a 40 x 40 marker centred on each stage (the badge
+# of the current stage 64 x 64) and the label "Stage N" in the 19-point caption font, centred under the marker
+# with its top 25 pixels below the marker's centre.
+MARKER_HALF, BADGE_HALF = 20, 32
+STAGE_LABEL_TOP, STAGE_LABEL_H = 25, 22
+
+# Each stage's place: its name and where it sits beside its marker ("left", "right" or "above"), clear of the
+# stage labels, the markers and the trail.
+PLACES = [("Dry Gulch", "left"), ("Red Canyon", "above"), ("Mesa Top", "above"), ("Saloon", "right"),
+          ("Copper Mine", "right"), ("River Ford", "left"), ("Tumble Town", "left"), ("Sundown", "left"),
+          ("Coyote Night", "above"), ("Gold Mine", "left")]
+PLACE_SIZE = 17
+
+# The trail from each stage to the next: a curve that leaves a marker sideways and never runs under a stage
+# label (the labels sit right under the markers). Two control points per leg.
+TRAIL_LEGS = [((230, 127), (340, 121)), ((490, 121), (500, 176)), ((580, 176), (591, 190)),
+              ((545, 252), (448, 280)), ((395, 338), (380, 405)), ((470, 436), (514, 480)),
+              ((580, 538), (617, 590)), ((640, 624), (655, 624)), ((745, 624), (745, 699))]
+
+# The river: from the north-east edge, below the Saloon, across the trail between the Saloon and the Copper
+# Mine, round the west of the Copper Mine and the River Ford, then south to the bottom edge.
+RIVER = ("M937,70 C800,110 780,230 720,280 C680,310 560,300 470,284 C390,270 300,320 248,400 "
+         "C225,480 285,700 268,937")
+
+
+def _cubic(p0, p1, p2, p3, n=24):
+    pts = []
+    for k in range(n + 1):
+        t = k / n
+        u = 1 - t
+        pts.append((u * u * u * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t * t * t * p3[0],
+                    u * u * u * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t * t * t * p3[1]))
+    return pts
+
+
+def _path_points(d):
+    """Points along a path of M and C commands (enough for clearance checks)."""
+    nums = [float(v) for v in d.replace("M", " ").replace("C", " ").replace(",", " ").split()]
+    xy = list(zip(nums[0::2], nums[1::2]))
+    pts = [xy[0]]
+    for k in range(1, len(xy) - 2, 3):
+        pts += _cubic(pts[-1], xy[k], xy[k + 1], xy[k + 2])[1:]
+    return pts
+
+
+def _trail_points():
+    pts = []
+    for k, (c1, c2) in enumerate(TRAIL_LEGS):
+        pts += _cubic(STAGE_XY[k], c1, c2, STAGE_XY[k + 1])
+    return pts
+
+
+def _boxes_hit(box, boxes, margin=0):
+    x0, y0, x1, y1 = box
+    return any(x0 - margin < b[2] and b[0] < x1 + margin and y0 - margin < b[3] and b[1] < y1 + margin for b in boxes)
+
+
+def _label_boxes():
+    """Boxes of everything the screen draws over the map, and of the place names: nothing else goes under them."""
+    from svgkit import text_width
+
+    boxes, names = [], []
+    for k, (x, y) in enumerate(STAGE_XY):
+        boxes.append((x - BADGE_HALF, y - BADGE_HALF, x + BADGE_HALF, y + BADGE_HALF))
+        lw = text_width(f"Stage {k + 1}", 19, "smokum") / 2 + 3
+        boxes.append((x - lw, y + STAGE_LABEL_TOP - 2, x + lw, y + STAGE_LABEL_TOP + STAGE_LABEL_H))
+    for (x, y), (name, side) in zip(STAGE_XY, PLACES):
+        w = text_width(name, PLACE_SIZE, "rye")
+        if side == "left":
+            bx, base, anchor = x - BADGE_HALF - 6 - w, y + 6, "end"
+        elif side == "right":
+            bx, base, anchor = x + BADGE_HALF + 6, y + 6, "start"
+        else:
+            bx, base, anchor = x - w / 2, y - BADGE_HALF - 8, "middle"
+        names.append((name, (x - BADGE_HALF - 6 if side == "left" else x + BADGE_HALF + 6 if side == "right" else x),
+                      base, anchor, (bx - 3, base - 15, bx + w + 3, base + 5)))
+    return boxes, names
+
+
 def map_body():
     M = 937
     b = [f'<rect width="{M}" height="{M}" fill="#e6cf9a"/>',
@@ -309,38 +456,54 @@ def map_body():
     r = rng(401)
     # The map's name sits on a paper banner west of the river, away from the screen's own title at the top.
     bx, by, bw, bh = 20, 603, 212, 94
+    banner = (bx, by, bx + bw, by + bh)
+    compass = (750, 755, 890, 900)
+    boxes, names = _label_boxes()
+    name_boxes = [n[4] for n in names]
+    keep_clear = boxes + name_boxes + [banner, compass]
+    trail = _trail_points()
+    river = _path_points(RIVER)
 
-    def on_banner(x, y, margin):
-        return bx - margin < x < bx + bw + margin and by - margin < y < by + bh + margin * 1.6
+    # Nothing runs under a label: the trail and the river keep clear of every label, marker and name.
+    for (x, y) in trail:
+        if _boxes_hit((x - 3, y - 3, x + 3, y + 3), boxes[1::2] + name_boxes):
+            raise ValueError(f"map: the trail runs under a label at ({x:.0f}, {y:.0f})")
+    for (x, y) in river:
+        if _boxes_hit((x - 10, y - 10, x + 10, y + 10), keep_clear):
+            raise ValueError(f"map: the river runs under a label at ({x:.0f}, {y:.0f})")
+    for k, a in enumerate(name_boxes):
+        if _boxes_hit(a, boxes + name_boxes[:k] + name_boxes[k + 1:]):
+            raise ValueError(f"map: the place name '{names[k][0]}' collides")
 
-    # river from the north-east to the south-west
-    b.append('<path d="M937,60 C760,120 700,260 640,300 C560,360 330,300 270,420 C225,510 310,700 210,937" '
-             'fill="none" stroke="#6a9ab0" stroke-width="18" opacity="0.8"/>')
+    def clear(x0, y0, x1, y1):
+        if _boxes_hit((x0, y0, x1, y1), keep_clear, 6):
+            return False
+        near = lambda pts, d: any(x0 - d < px < x1 + d and y0 - d < py < y1 + d for px, py in pts)
+        return not near(trail, 6) and not near(river, 12)
+
+    b.append(f'<path d="{RIVER}" fill="none" stroke="#6a9ab0" stroke-width="18" opacity="0.8"/>')
     # mountains and mesas as little pen drawings
-    for _ in range(40):
+    for _ in range(60):
         x, y = r.uniform(20, 917), r.uniform(20, 917)
-        if min(math.hypot(x - sx, y - sy) for sx, sy in STAGE_XY) < 60 or on_banner(x, y, 30):
-            continue
         s = r.uniform(14, 30)
+        if not clear(x - s, y - s * 1.1, x + s, y):
+            continue
         b.append(f'<path d="M{x - s},{y} L{x - s * 0.3},{y - s} L{x},{y - s * 0.6} L{x + s * 0.4},{y - s * 1.1} L{x + s},{y} Z" '
                  f'fill="#c08050" stroke="#5a3010" stroke-width="2" opacity="0.85"/>')
-    for _ in range(30):
+    for _ in range(40):
         x, y = r.uniform(20, 917), r.uniform(20, 917)
-        if on_banner(x, y, 8):
+        if not clear(x - 6, y - 14, x + 6, y):
             continue
         b.append(f'<path d="M{x},{y} v-14 m0,6 h-5 v-5 m5,3 h5 v-6" stroke="#4a6a2a" stroke-width="3" fill="none" stroke-linecap="round"/>')
-    # the trail joining the stages
-    d = "M" + " L".join(f"{x},{y}" for x, y in STAGE_XY)
+    # the trail joining the stages in order
+    d = f"M{STAGE_XY[0][0]},{STAGE_XY[0][1]}" + "".join(
+        f" C{c1[0]},{c1[1]} {c2[0]},{c2[1]} {STAGE_XY[k + 1][0]},{STAGE_XY[k + 1][1]}" for k, (c1, c2) in enumerate(TRAIL_LEGS))
+    b.append(f'<path d="{d}" fill="none" stroke="#f2e0b0" stroke-width="9" stroke-linecap="round" opacity="0.6"/>')
     b.append(f'<path d="{d}" fill="none" stroke="#7a1810" stroke-width="5" stroke-dasharray="12 9" stroke-linecap="round"/>')
-    # place drawings beside the stops
-    names = ["Dry Gulch", "Red Canyon", "Mesa Top", "Saloon", "Copper Mine", "River Ford", "Tumble Town",
-             "Sundown", "Coyote Night", "Gold Mine"]
-    for k, ((x, y), n) in enumerate(zip(STAGE_XY, names)):
-        ox, oy = (30, -28) if k % 2 == 0 else (-30, -28)
-        if n in ("Saloon", "Gold Mine"):
-            # the stage before lies just up and left of it
-            ox, oy = 30, 6
-        b.append(text(n, x + ox, y + oy, 17, "rye", "start" if ox > 0 else "end", fill="#4a2a10"))
+    # each place's name beside its own marker, on a faint paper patch
+    for name, x, base, anchor, (x0, y0, x1, y1) in names:
+        b.append(f'<rect x="{x0:.1f}" y="{y0:.1f}" width="{x1 - x0:.1f}" height="{y1 - y0:.1f}" rx="4" fill="#f2e0b0" opacity="0.55"/>')
+        b.append(text(name, x, base, PLACE_SIZE, "rye", anchor, fill="#4a2a10"))
     # compass rose
     b.append(f'<g transform="translate(820,830)"><circle r="60" fill="none" stroke="#5a3010" stroke-width="2"/>'
              f'<polygon points="{star(0, 0, 56, 10, 4)}" fill="#7a4a20" stroke="#3a1a06" stroke-width="1.5"/>'
@@ -352,8 +515,19 @@ def map_body():
     for line, base in (("Dustrunner", by + 42), ("Territory", by + 78)):
         b.append(fancy_text(line, bx + bw / 2, base, 30, "rye", fill="#6a3a12", outline="#2b1709", ow=1.0,
                             shadow=False, fit=bw - 30))
-    # burnt border
-    b.append(f'<rect x="0" y="0" width="{M}" height="{M}" fill="none" stroke="#6a3a10" stroke-width="40" opacity="0.45" filter="url(#soft6)"/>')
+    # burnt border, shaded with gradients rather than a blur so each tile draws its part of it alike
+    edge = ('<linearGradient id="burnL" x1="0" x2="1"><stop offset="0" stop-color="#6a3a10" stop-opacity="0.6"/>'
+            '<stop offset="1" stop-color="#6a3a10" stop-opacity="0"/></linearGradient>'
+            '<linearGradient id="burnR" x1="1" x2="0"><stop offset="0" stop-color="#6a3a10" stop-opacity="0.6"/>'
+            '<stop offset="1" stop-color="#6a3a10" stop-opacity="0"/></linearGradient>'
+            '<linearGradient id="burnT" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6a3a10" stop-opacity="0.6"/>'
+            '<stop offset="1" stop-color="#6a3a10" stop-opacity="0"/></linearGradient>'
+            '<linearGradient id="burnB" x1="0" y1="1" x2="0" y2="0"><stop offset="0" stop-color="#6a3a10" stop-opacity="0.6"/>'
+            '<stop offset="1" stop-color="#6a3a10" stop-opacity="0"/></linearGradient>')
+    e = 28
+    b.append(f'<defs>{edge}</defs><rect width="{e}" height="{M}" fill="url(#burnL)"/>'
+             f'<rect x="{M - e}" width="{e}" height="{M}" fill="url(#burnR)"/>'
+             f'<rect width="{M}" height="{e}" fill="url(#burnT)"/><rect y="{M - e}" width="{M}" height="{e}" fill="url(#burnB)"/>')
     return "".join(b)
 
 
@@ -429,6 +603,43 @@ def splash(arg, w, h):
         b.append(sheriff_star(300, 130, 30))
         b.append(fancy_text("Dustrunner Works", 300, 270, 44, "rye", outline="#000", ow=2.5))
         b.append(text("presents", 300, 315, 24, "rye", fill="#c9a86a"))
+    elif arg == "nightsky":
+        # The closing scene: a deep night over the town, lanterns and bunting strung between the roofs and
+        # bonfire light on the street. The middle band (the congratulation text) stays dark and plain.
+        b = [sky("#050816", "#1c1a3a", gid="night"),
+             '<ellipse cx="400" cy="600" rx="520" ry="170" fill="#ff9a40" opacity="0.22" filter="url(#soft6)"/>',
+             stars_field(601, 70, h=200), f'<circle cx="680" cy="90" r="34" fill="#f4ecd0" opacity="0.9"/>',
+             '<circle cx="668" cy="82" r="34" fill="#0b0e22" opacity="0.85"/>']
+        r = rng(602)
+        roofs = []
+        x = -10
+        while x < 810:
+            bw = r.uniform(60, 120)
+            top = r.uniform(470, 520)
+            roofs.append((x, top, bw))
+            b.append(f'<rect x="{x:.0f}" y="{top:.0f}" width="{bw:.0f}" height="{600 - top:.0f}" fill="#0a0710"/>')
+            if r.random() < 0.5:
+                b.append(f'<rect x="{x + bw * 0.1:.0f}" y="{top - 18:.0f}" width="{bw * 0.8:.0f}" height="20" fill="#0a0710"/>')
+            for wx in range(int(x + 12), int(x + bw - 18), 26):
+                if r.random() < 0.6:
+                    b.append(f'<rect x="{wx}" y="{top + 22:.0f}" width="12" height="16" fill="#ffc860" opacity="{r.uniform(0.6, 0.95):.2f}"/>')
+            x += bw + r.uniform(0, 14)
+        # bunting and lanterns on strings between the roofs
+        for k in range(len(roofs) - 1):
+            x0, t0, w0 = roofs[k]
+            x1, t1, _ = roofs[k + 1]
+            ax, ay, bx2, by2 = x0 + w0 - 6, t0 - 6, x1 + 6, t1 - 6
+            mx, my = (ax + bx2) / 2, max(ay, by2) + 26
+            b.append(f'<path d="M{ax:.0f},{ay:.0f} Q{mx:.0f},{my:.0f} {bx2:.0f},{by2:.0f}" fill="none" stroke="#3a2a20" stroke-width="1.5"/>')
+            for i in range(1, 6):
+                t = i / 6
+                px = (1 - t) ** 2 * ax + 2 * (1 - t) * t * mx + t * t * bx2
+                py = (1 - t) ** 2 * ay + 2 * (1 - t) * t * my + t * t * by2
+                col = ("#d4503a", "#f4d77a", "#4f8ad0", "#f4ecd0")[(i + k) % 4]
+                b.append(f'<polygon points="{px - 5:.0f},{py:.0f} {px + 5:.0f},{py:.0f} {px:.0f},{py + 9:.0f}" fill="{col}" opacity="0.85"/>')
+            b.append(f'<circle cx="{mx:.0f}" cy="{(my + max(ay, by2)) / 2 + 4:.0f}" r="14" fill="#ffb040" opacity="0.3" filter="url(#soft)"/>'
+                     f'<circle cx="{mx:.0f}" cy="{(my + max(ay, by2)) / 2 + 4:.0f}" r="4" fill="#ffe0a0"/>')
+        b.append('<rect y="585" width="800" height="15" fill="#07050c"/>')
     else:
         raise KeyError(arg)
     return svg(w, h, "".join(b))

@@ -127,11 +127,18 @@ def logo(arg, w, h):
     body = []
     # sun-burst behind a plank with the name
     cx, cy = w / 2, h / 2
+    # The rays fade out inside the picture: no edge of the picture may show over any background.
+    defs = ('<radialGradient id="rayFade" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff"/>'
+            '<stop offset="0.45" stop-color="#fff"/><stop offset="0.94" stop-color="#000"/></radialGradient>'
+            f'<mask id="rayMask" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'
+            f'<rect width="{w}" height="{h}" fill="url(#rayFade)"/></mask>')
+    rays = []
     for i in range(24):
         a = math.radians(i * 15)
-        body.append(f'<polygon points="{cx},{cy} {cx + 300 * math.cos(a - 0.08):.1f},{cy + 300 * math.sin(a - 0.08):.1f} '
+        rays.append(f'<polygon points="{cx},{cy} {cx + 300 * math.cos(a - 0.08):.1f},{cy + 300 * math.sin(a - 0.08):.1f} '
                     f'{cx + 300 * math.cos(a + 0.08):.1f},{cy + 300 * math.sin(a + 0.08):.1f}" fill="{PAL["brass_l"]}" opacity="0.12"/>')
-    body.append(f'<ellipse cx="{cx}" cy="{cy + 6}" rx="{w * 0.47}" ry="{h * 0.36}" fill="#000" opacity="0.35" filter="url(#soft6)"/>')
+    body.append(f'<g mask="url(#rayMask)">{"".join(rays)}</g>')
+    body.append(f'<ellipse cx="{cx}" cy="{cy + 6}" rx="{w * 0.44}" ry="{h * 0.32}" fill="#000" opacity="0.35" filter="url(#soft6)"/>')
     body.append(f'<path d="M20,{h * 0.28} Q{cx},{h * 0.14} {w - 20},{h * 0.28} L{w - 34},{h * 0.74} Q{cx},{h * 0.62} 34,{h * 0.74} Z" fill="#7a4a22" stroke="{PAL["ink"]}" stroke-width="3"/>')
     body.append(f'<path d="M20,{h * 0.28} Q{cx},{h * 0.14} {w - 20},{h * 0.28} L{w - 34},{h * 0.74} Q{cx},{h * 0.62} 34,{h * 0.74} Z" fill="#000" filter="url(#grain)" opacity="0.8"/>')
     body.append(sheriff_star(cx, h * 0.18, 26))
@@ -143,7 +150,7 @@ def logo(arg, w, h):
     body.append(f'<path d="M{cx + rw / 2 + 24},{ry + 4} l-24,-4 l0,34 l24,4 l-10,-17 Z" fill="#7a1810" stroke="{PAL["ink"]}" stroke-width="2"/>')
     body.append(f'<rect x="{cx - rw / 2}" y="{ry}" width="{rw}" height="34" fill="{PAL["red"]}" stroke="{PAL["ink"]}" stroke-width="2"/>')
     body.append(text("SOLITAIRE", cx, ry + 26, 24, "rye", fill=PAL["cream"], stroke=PAL["ink"], sw=1.2, spacing=4))
-    return svg(w, h, "".join(body))
+    return svg(w, h, "".join(body), defs)
 
 
 def marker(arg, w, h):
@@ -287,12 +294,24 @@ def paper(arg, w, h):
 
 def fx(arg, w, h):
     c = w / 2
-    if arg in ("spark", "spark1"):
+    if arg == "spark":
+        # Firework spark: drawn at 0.04 to 0.2 of its size and tinted by the burst's colour under light
+        # blending, so the picture is four times the old 16 pixels: a solid white core, a four-point glint and
+        # a bright glow, a dot of a few pixels at the smallest scale and a small star at the largest. (Larger
+        # pictures cost the software renderer too much fill when a Perfect sets off a thousand sparks.)
+        body = (f'<defs><radialGradient id="g"><stop offset="0" stop-color="#fff"/><stop offset="0.3" stop-color="#fff"/>'
+                f'<stop offset="0.55" stop-color="#fff" stop-opacity="0.6"/>'
+                f'<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>'
+                f'<radialGradient id="r"><stop offset="0" stop-color="#fff"/><stop offset="0.6" stop-color="#fff" stop-opacity="0.7"/>'
+                f'<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs>'
+                f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#g)"/>'
+                f'<polygon points="{star(c, c, c, c * 0.12, 4, -90)}" fill="url(#r)"/>'
+                f'<circle cx="{c}" cy="{c}" r="{c * 0.3}" fill="#fff"/>')
+        return svg(w, h, body)
+    if arg == "spark1":
         body = (f'<defs><radialGradient id="g"><stop offset="0" stop-color="#fff"/><stop offset="0.35" stop-color="#fff8d0"/>'
                 f'<stop offset="1" stop-color="#ffb040" stop-opacity="0"/></radialGradient></defs>'
                 f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#g)"/>')
-        if arg == "spark":
-            body = body.replace("#ffb040", "#ffffff")
         return svg(w, h, body)
     if arg == "spark2":
         return svg(w, h, f'<defs><radialGradient id="g"><stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#ffd060" stop-opacity="0"/></radialGradient></defs>'

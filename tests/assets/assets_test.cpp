@@ -386,3 +386,51 @@ TEST(GameData, PathsAsTheProgramSpellsThem) {
     }
     EXPECT_TRUE(fs::is_directory(DataPath("speech")));
 }
+
+namespace {
+
+platform::Pixmap LoadPicture(const std::string& rel) {
+    platform::Pixmap pm;
+    std::string err;
+    EXPECT_TRUE(platform::LoadImageFile(DataPath(rel), pm, &err)) << rel << ": " << err;
+    return pm;
+}
+
+int Alpha(const platform::Pixmap& pm, int x, int y) {
+    return pm.rgba[(static_cast<std::size_t>(y) * pm.width + x) * 4 + 3];
+}
+
+} // namespace
+
+// Pictures drawn over changing backgrounds must fade to nothing at their edges, or their rectangle shows.
+TEST(GameData, OverlayPicturesHaveNoVisibleEdge) {
+    for (const char* rel : {"graphics/logolarge.png"}) {
+        auto pm = LoadPicture(rel);
+        ASSERT_GT(pm.width, 0) << rel;
+        int worst = 0;
+        for (int x = 0; x < pm.width; x++)
+            worst = std::max({worst, Alpha(pm, x, 0), Alpha(pm, x, pm.height - 1)});
+        for (int y = 0; y < pm.height; y++)
+            worst = std::max({worst, Alpha(pm, 0, y), Alpha(pm, pm.width - 1, y)});
+        EXPECT_LE(worst, 2) << rel << ": an edge pixel has alpha " << worst;
+    }
+}
+
+// Firework sparks are drawn at 0.04 to 0.2 of their picture's size: at the smallest the glow must still make
+// a dot of a couple of pixels, at the largest a solid core inside a glow a player sees across the room.
+TEST(GameData, FireworkSparkIsSeenAtThePlayedScales) {
+    constexpr float kSmallestScale = 0.04f;
+    constexpr float kLargestScale = 0.2f;
+    auto pm = LoadPicture("graphics/spark.png");
+    ASSERT_GT(pm.width, 0);
+    int solid = 0; // opaque run along the middle row
+    int lit = 0;   // visible run (the glow) along the middle row
+    for (int x = 0; x < pm.width; x++) {
+        int a = Alpha(pm, x, pm.height / 2);
+        solid += a >= 250 ? 1 : 0;
+        lit += a >= 24 ? 1 : 0;
+    }
+    EXPECT_GE(lit * kSmallestScale, 2.0f) << "glow " << lit << " px";
+    EXPECT_GE(lit * kLargestScale, 10.0f) << "glow " << lit << " px";
+    EXPECT_GE(solid * kLargestScale, 3.0f) << "solid core " << solid << " px";
+}

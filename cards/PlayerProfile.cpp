@@ -13,20 +13,13 @@
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
 #include "ui/GameFonts.h"
+#include "ui/PaperInk.h"
 #include "ui/TDialogOK.h"
 #include "ui/TDialogTextInput.h"
 #include "ui/TDialogYesNo.h"
 #include "ui/TTextInput.h"
 
 namespace {
-std::shared_ptr<TShadow> TextShadow() {
-    return TShadow::Create(1, 1, 0.6f);
-}
-
-std::shared_ptr<TColor> White() {
-    return TColor::Create(255, 255, 255, 1.0f);
-}
-
 std::shared_ptr<TGameImage> Paper(const std::string& file) {
     return TGameImage::Create(Game->ImagePath + file, -1, 0);
 }
@@ -37,7 +30,7 @@ template <typename Dialog> void DressProfileDialog(Dialog& dialog) {
     dialog.DrawHighlight = 0;
     dialog.Border = 30;
     dialog.Background = Paper("paper500.PNG");
-    dialog.SetupCaption(nullptr, White(), TextShadow(), BitmapFontNashville);
+    InkDialogCaption(dialog, nullptr, BitmapFontNashville);
     WrapDialogCaption(dialog, dialog.w - 2 * dialog.Border);
     dialog.MenuPosition();
     dialog.Start();
@@ -72,13 +65,16 @@ std::shared_ptr<TDialogTextInput> NewPlayerPrompt(int withCancel) {
     prompt->MenuCreate(withCancel, 50);
     prompt->Shadow = TShadow::Create(3, 3, 0.4f);
     prompt->DrawHighlight = 0;
-    prompt->SetupCaption(nullptr, White(), TextShadow(), BitmapFontNashville);
-    prompt->SetupText(nullptr, White(), TextShadow(), 0, BitmapFontOldTown);
-    prompt->BoxBorderH = 100;
-    prompt->BoxBorderV = -1;
+    InkDialogCaption(*prompt, nullptr, BitmapFontNashville);
+    prompt->SetupText(nullptr, PaperInk(), nullptr, 0, BitmapFontOldTown);
+    // The name is written on a lighter strip of the paper, framed in the ink, with an ink bar for a cursor.
+    prompt->BoxBorderH = 90;
+    prompt->BoxBorderV = 4;
+    prompt->BoxColor = TColor::Create(kPaperFieldR, kPaperFieldG, kPaperFieldB);
+    prompt->BoxEdgeColor = PaperInk();
+    prompt->CursorBarColor = PaperInk();
     prompt->ErrorCheckFunc = CheckPlayerName;
     prompt->ErrorDialogFunc = [](const std::string& m) { return ProfileMessageDialog(m); };
-    prompt->TextInput->CursorCol = White();
     Game->FixedRateLogic.Init();
     return prompt;
 }

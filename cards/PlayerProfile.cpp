@@ -59,7 +59,9 @@ std::shared_ptr<TDialogTextInput> NewPlayerPrompt(int withCancel) {
     Game->FixedRateLogic.Init();
     auto prompt =
         TDialogTextInput::Create("Whats your name, pardner", "", 10, Paper("paper400.PNG"), 0, 0, 0, 0);
-    prompt->Gap = 0;
+    // The question stands clear of the paper's top edge, the field a line below it.
+    prompt->Gap = 26;
+    prompt->CaptionOffsetY = 28;
     prompt->TextInput->CursorOn = 1;
     prompt->TextInput->MakeCharsFileNameSafe();
     prompt->MenuCreate(withCancel, 50);

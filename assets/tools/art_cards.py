@@ -209,8 +209,9 @@ def special(arg, w, h):
     defs = CARD_DEFS + ('<linearGradient id="tin" x1="0" x2="1"><stop offset="0" stop-color="#8a8a88"/>'
                         '<stop offset="0.4" stop-color="#f0f0ea"/><stop offset="1" stop-color="#6a6a68"/></linearGradient>')
     if arg == "bullet":
-        # room for the printed number on the left; the cartridge stands on the right
-        out.append(f'<circle cx="{18 * k}" cy="{53 * k}" r="{13 * k}" fill="#5a3a10" stroke="{PAL["brass"]}" stroke-width="{1.6 * k}"/>')
+        # room for the printed number on the left (the game prints it 35 pixels left of the centre and 20
+        # above): a tag inside the brass frame; the cartridge stands on the right
+        out.append(f'<rect x="{11 * k}" y="{40 * k}" width="{22 * k}" height="{27 * k}" rx="{5 * k}" fill="#5a3a10" stroke="{PAL["brass"]}" stroke-width="{1.6 * k}"/>')
         out.append(emblem("bullet", 58 * k, 62 * k, k))
         out.append(sheriff_star(w / 2, 104 * k, 8 * k))
         out.append(sheriff_star(w / 2, 20 * k, 8 * k))

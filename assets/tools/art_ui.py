@@ -18,9 +18,10 @@ BUTTON_STATES = {
 }
 
 
-# Buttons whose plank is drawn narrower than their picture, centred: the finish button lies under the
-# stock (a card 90 pixels wide) and must not show beside its last card.
-BUTTON_PLANK_INSET = {"Finish": 17}
+# Buttons whose plank is drawn narrower than their picture (left and right margins): the finish button's
+# picture lies at x 281 to 401 under the stock, whose last card covers x 272 to 362, so its plank keeps to
+# the picture's first 78 pixels and never shows beside that card.
+BUTTON_PLANK_INSET = {"Finish": (2, 42)}
 
 
 def button(arg, w, h):
@@ -29,11 +30,11 @@ def button(arg, w, h):
     body = []
     seed = sum(map(ord, label)) + 3
     inset = 2
-    ix = BUTTON_PLANK_INSET.get(label, inset)
+    ix, right = BUTTON_PLANK_INSET.get(label, (inset, inset))
+    pw, ph = w - ix - right, h - 2 * inset - 3
     # drop edge
-    body.append(f'<rect x="{ix}" y="{inset + 3}" width="{w - 2 * ix}" height="{h - 2 * inset - 2}" rx="7" fill="#1a0c04" opacity="0.55"/>')
-    pw, ph = w - 2 * ix, h - 2 * inset - 3
-    nails = pw >= 100
+    body.append(f'<rect x="{ix}" y="{inset + 3}" width="{pw}" height="{h - 2 * inset - 2}" rx="7" fill="#1a0c04" opacity="0.55"/>')
+    nails = label not in BUTTON_PLANK_INSET
     plank = wood_plank(ix, inset + dy, pw, ph, seed=seed, base=base, rx=7, nails=nails, tone=tone)
     if state == "disabled":
         plank = f'<g filter="url(#desat)">{plank}</g>'
@@ -45,7 +46,9 @@ def button(arg, w, h):
     size = min(h * 0.56, 26)
     # The label keeps clear of the nails at either end (9 pixels in, 2.6 wide) with its outline.
     fit = pw - 44 if nails else pw - 14
-    body.append(fancy_text(label, w / 2, inset + dy + ph / 2 + size * 0.36, size, "rye", fill=fill,
+    if not nails:
+        size = min(size, 21)
+    body.append(fancy_text(label, ix + pw / 2, inset + dy + ph / 2 + size * 0.36, size, "rye", fill=fill,
                            outline=outline, ow=1.6, shadow=state != "disabled", fit=fit))
     if state == "disabled":
         body.append(f'<rect x="{ix}" y="{inset}" width="{pw}" height="{ph}" rx="7" fill="#3a3632" opacity="0.25"/>')

@@ -78,7 +78,7 @@ std::vector<PaperCase> Cases() {
          {250, 235, 550, 305}},
         {"MiniGameHint",
          [] { return StartMiniGame("Ink", 6, 1, 15); },
-         {"until dialogs.count 1 5000", "answer", "until game.miniGameActive 1 10000",
+         {"until dialogs.count 1 5000", "wait 800", "click 400 389", "until game.miniGameActive 1 10000",
           "until minigame.hint 1 10000", "wait 400"},
          {175, 185, 630, 410}},
         {"NamePrompt",

@@ -70,7 +70,7 @@ std::shared_ptr<TDialogTextInput> NewPlayerPrompt(int withCancel) {
     InkDialogCaption(*prompt, nullptr, BitmapFontNashville);
     prompt->SetupText(nullptr, PaperInk(), nullptr, 0, BitmapFontOldTown);
     // The name is written on a lighter strip of the paper, framed in the ink, with an ink bar for a cursor.
-    prompt->BoxBorderH = 90;
+    prompt->BoxBorderH = 100;
     prompt->BoxBorderV = 4;
     prompt->BoxColor = TColor::Create(kPaperFieldR, kPaperFieldG, kPaperFieldB);
     prompt->BoxEdgeColor = PaperInk();

@@ -13,20 +13,13 @@
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
 #include "ui/GameFonts.h"
+#include "ui/PaperInk.h"
 #include "ui/TDialogOK.h"
 #include "ui/TDialogTextInput.h"
 #include "ui/TDialogYesNo.h"
 #include "ui/TTextInput.h"
 
 namespace {
-std::shared_ptr<TShadow> TextShadow() {
-    return TShadow::Create(1, 1, 0.6f);
-}
-
-std::shared_ptr<TColor> White() {
-    return TColor::Create(255, 255, 255, 1.0f);
-}
-
 std::shared_ptr<TGameImage> Paper(const std::string& file) {
     return TGameImage::Create(Game->ImagePath + file, -1, 0);
 }
@@ -37,7 +30,7 @@ template <typename Dialog> void DressProfileDialog(Dialog& dialog) {
     dialog.DrawHighlight = 0;
     dialog.Border = 30;
     dialog.Background = Paper("paper500.PNG");
-    dialog.SetupCaption(nullptr, White(), TextShadow(), BitmapFontNashville);
+    InkDialogCaption(dialog, nullptr, BitmapFontNashville);
     WrapDialogCaption(dialog, dialog.w - 2 * dialog.Border);
     dialog.MenuPosition();
     dialog.Start();
@@ -66,19 +59,24 @@ std::shared_ptr<TDialogTextInput> NewPlayerPrompt(int withCancel) {
     Game->FixedRateLogic.Init();
     auto prompt =
         TDialogTextInput::Create("Whats your name, pardner", "", 10, Paper("paper400.PNG"), 0, 0, 0, 0);
-    prompt->Gap = 0;
+    // The question stands clear of the paper's top edge, the field a line below it.
+    prompt->Gap = 26;
+    prompt->CaptionOffsetY = 28;
     prompt->TextInput->CursorOn = 1;
     prompt->TextInput->MakeCharsFileNameSafe();
     prompt->MenuCreate(withCancel, 50);
     prompt->Shadow = TShadow::Create(3, 3, 0.4f);
     prompt->DrawHighlight = 0;
-    prompt->SetupCaption(nullptr, White(), TextShadow(), BitmapFontNashville);
-    prompt->SetupText(nullptr, White(), TextShadow(), 0, BitmapFontOldTown);
+    InkDialogCaption(*prompt, nullptr, BitmapFontNashville);
+    prompt->SetupText(nullptr, PaperInk(), nullptr, 0, BitmapFontOldTown);
+    // The name is written on a lighter strip of the paper, framed in the ink, with an ink bar for a cursor.
     prompt->BoxBorderH = 100;
-    prompt->BoxBorderV = -1;
+    prompt->BoxBorderV = 4;
+    prompt->BoxColor = TColor::Create(kPaperFieldR, kPaperFieldG, kPaperFieldB);
+    prompt->BoxEdgeColor = PaperInk();
+    prompt->CursorBarColor = PaperInk();
     prompt->ErrorCheckFunc = CheckPlayerName;
     prompt->ErrorDialogFunc = [](const std::string& m) { return ProfileMessageDialog(m); };
-    prompt->TextInput->CursorCol = White();
     Game->FixedRateLogic.Init();
     return prompt;
 }

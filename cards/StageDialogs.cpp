@@ -14,6 +14,7 @@
 #include "gfx/TShadow.h"
 #include "platform/Platform.h"
 #include "ui/GameFonts.h"
+#include "ui/PaperInk.h"
 #include "ui/TBitmapFont.h"
 #include "ui/TMenu.h"
 #include "ui/TMousePointer.h"
@@ -32,8 +33,7 @@ std::shared_ptr<TGameImage> Paper() {
 void DressAndStart(TDialog& dialog, int border, int captionOffsetY, int menuGap) {
     dialog.Border = border;
     dialog.DrawHighlight = 0;
-    dialog.SetupCaption(FontOldTown31, TColor::Create(255, 255, 255, 1.0f), TShadow::Create(1, 1, 0.6f),
-                        nullptr);
+    InkDialogCaption(dialog, FontOldTown31, nullptr);
     dialog.CaptionOffsetY = captionOffsetY;
     PlaceDialogMenu(dialog, menuGap);
     // The paper fades with the veil; its lines are drawn at the dialog's alpha.
@@ -88,7 +88,7 @@ void DrawStageDialogLines(const TDialog& dialog, const std::string& heading, con
     if (!dialog.Active || !BitmapFontPointedly) return;
     auto& d = platform::Services().display();
     d.SetBlend(platform::Blend::Alpha);
-    d.SetColor(255, 255, 255);
+    ApplyPaperInk(d);
     d.SetAlpha(dialog.Alpha);
     float x = 400 + dialog.OffsetX;
     y += dialog.OffsetY;

@@ -52,6 +52,7 @@ void AddStageState(Entries& e) {
             {"totalscore", lc->totalscore},
             {"stageScore", lc->stageScore},
             {"stageComplete", lc->stageComplete},
+            {"objectiveMet", lc->objectiveMet},
             {"continueOK", lc->continueOK},
             {"timetaken", lc->timetaken},
             {"level", lc->level},

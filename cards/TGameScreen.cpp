@@ -34,6 +34,7 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "ui/GameFonts.h"
+#include "ui/PaperInk.h"
 #include "ui/TBitmapFont.h"
 #include "ui/TDialogOK.h"
 #include "ui/TLabel.h"
@@ -383,8 +384,7 @@ std::shared_ptr<TDialogOK> TGameScreen::CreateDialogOK(const std::string& text) 
     dialog->HeaderLoad("howToPlay", 400, 140);
     dialog->Border = 40;
     dialog->DrawHighlight = 0;
-    dialog->SetupCaption(FontOldTown31, TColor::Create(255, 255, 255, 1.0f), TShadow::Create(1, 1, 0.6f),
-                         nullptr);
+    InkDialogCaption(*dialog, FontOldTown31, nullptr);
     dialog->CaptionOffsetY = -15;
     // The text wraps inside the paper's border and sits between the header and the button.
     WrapDialogCaption(*dialog, dialog->w - 2 * dialog->Border);

@@ -34,6 +34,19 @@ constexpr int kRowDelayMs = 30, kSlideMs = 300, kHoldMs = 500;
 constexpr int kHoldPhase = 2;
 // The least space between the widest label and the values.
 constexpr int kColumnGap = 40;
+// The screen's lettering in the colours of the signs: brass labels, cream values and text.
+struct Rgb {
+    int r, g, b;
+};
+constexpr Rgb kBrass{244, 215, 122}, kCream{255, 244, 216};
+constexpr float kObjectiveY = 140;
+constexpr const char* kCompleted = "Completed";
+
+// The colour a of the way from `from` to `to`.
+Rgb Mix(Rgb from, Rgb to, float a) {
+    auto mix = [a](int p, int q) { return static_cast<int>(std::lround(p + (q - p) * a)); };
+    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)};
+}
 
 platform::Display& Gfx() {
     return platform::Services().display();
@@ -96,6 +109,9 @@ void TLevelCompleteScreen::BookRound() {
     totalscore = AddHeld(roundCash, player.Score);
     player.SaveData.StageStartScore = AddHeld(player.SaveData.StageStartScore, roundCash);
     stageScore = player.SaveData.StageStartScore;
+    const auto& g = *GameScreen;
+    const bool met = g.objectiveCash > 0 ? stageScore >= g.objectiveCash : g.objectiveMetInRound != 0;
+    objectiveMet = player.Level != player.Unlocked || met ? 1 : 0;
     timetaken = player.RoundSeconds();
     GameFinished = 0;
     nextlevel = 0;
@@ -291,7 +307,7 @@ void TLevelCompleteScreen::Draw() {
     platform::ImageFont::SetCurrent(FontOldTown31);
     if (Header && Header->image) {
         float y = Header->y + Header->image->h / 2.0f;
-        d.SetColor(255, 255, 154);
+        d.SetColor(kBrass.r, kBrass.g, kBrass.b);
         DrawTextShadowed(Header->x - Header->image->w / 2.0f + 15, y, "Stage " + std::to_string(level), 0);
         DrawTextShadowed(Header->x + 39, y, "Round " + std::to_string(round), 0);
         d.SetColor(255, 255, 255);
@@ -311,8 +327,41 @@ void TLevelCompleteScreen::DrawObjective() {
     std::string text = ObjectiveText(g.objectiveCash, g.objectivePerfect, g.objectiveTriggerHappy);
     if (g.objectivePerfect == 1 && g.objectiveCash <= 0) text = "Obtain a Perfect";
     if (text.empty()) return;
+    auto& d = Gfx();
     platform::ImageFont::SetCurrent(FontOldTown31);
-    DrawTextAligned("Stage Objective: " + text, ScreenWidth / 2.0f, 140, 1, 1, 0);
+    text = "Stage Objective: " + text;
+    d.SetColor(kCream.r, kCream.g, kCream.b);
+    if (!objectiveMet || !FontOldTown31) {
+        DrawTextAligned(text, ScreenWidth / 2.0f, kObjectiveY, 1, 1, 0);
+        d.SetColor(255, 255, 255);
+        return;
+    }
+    // Met: a brass tick and "Completed" after the text, the whole line centred.
+    const float gap = 14, tick = 22;
+    const float textW = static_cast<float>(FontOldTown31->Width(text));
+    const float markW = tick + 6 + static_cast<float>(FontOldTown31->Width(kCompleted));
+    float x = (ScreenWidth - (textW + gap + markW)) / 2.0f;
+    DrawTextAligned(text, x, kObjectiveY, 1, 0, 0);
+    x += textW + gap;
+    const float base = kObjectiveY + FontOldTown31->Height() * 0.62f;
+    for (int pass = 0; pass < 2; pass++) {
+        // The shadow first, then the tick itself: two strokes three pixels thick.
+        const float o = pass == 0 ? 2.0f : 0.0f;
+        if (pass == 0) {
+            d.SetColor(0, 0, 0);
+            d.SetAlpha(0.5f);
+        } else {
+            d.SetColor(kBrass.r, kBrass.g, kBrass.b);
+            d.SetAlpha(1);
+        }
+        for (int t = -1; t <= 1; t++) {
+            d.DrawLine(x + o, base - 8 + t + o, x + 7 + o, base + t + o);
+            d.DrawLine(x + 7 + o, base + t + o, x + tick + o, base - 17 + t + o);
+        }
+    }
+    d.SetColor(kBrass.r, kBrass.g, kBrass.b);
+    DrawTextAligned(kCompleted, x + tick + 6, kObjectiveY, 1, 0, 0);
+    d.SetColor(255, 255, 255);
 }
 
 std::string TLevelCompleteScreen::RowLabel(int row) const {
@@ -348,12 +397,13 @@ void TLevelCompleteScreen::DrawRows() {
     SlideLines->ForEach([&](const std::shared_ptr<TSlideLine>& line) {
         if (i >= kRows) return;
         float x = line->GetX(), y = line->GetY();
-        // Arriving, a row flashes: its label from white to yellow, its value from white to black.
+        // Arriving, a row flashes: its label from white to brass, its value from black to cream.
         bool hold = line->Active && line->CurrentPhase == kHoldPhase;
-        int shade = hold ? static_cast<int>(255 * line->GetRatio()) : 255;
-        d.SetColor(255, 255, hold ? shade : 0);
+        float ratio = hold ? line->GetRatio() : 1.0f;
+        Rgb label = Mix({255, 255, 255}, kBrass, ratio), value = Mix({0, 0, 0}, kCream, ratio);
+        d.SetColor(label.r, label.g, label.b);
         DrawTextShadowed(x, y, RowLabel(i), 0);
-        d.SetColor(shade, shade, shade);
+        d.SetColor(value.r, value.g, value.b);
         DrawTextShadowed(x + (col2 - col1), y, RowValue(i), 0);
         i++;
     });

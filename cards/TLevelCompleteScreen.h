@@ -33,6 +33,8 @@ public:
     std::shared_ptr<TDialogBonus> BonusDialog, stageCompleteDialog, itemDialog;
     int showBonus = 0;
     int stageComplete = 0;
+    // The stage objective stands met (the stage passed before, or met with this round): marked beside it.
+    int objectiveMet = 0;
     int roundScore = 0;
     float bonus = 0;
     int totalscore = 0;

@@ -144,6 +144,7 @@ void TFade::Draw() {
     d.SetAlpha(Ratio);
     if (Image && Image->image) Image->image->Draw(d, static_cast<float>(X), static_cast<float>(Y), 0);
     d.SetAlpha(1.0f);
+    if (Overlay) Overlay();
     if (Channel) Channel->SetVolume(Ratio * static_cast<float>(Game->SoundVolume) / 100.0f);
     // Paced like the main loop; without a wait for the vertical blank the frame rate paces it.
     d.Present(FlipSync != 0 ? FlipSync : -1);

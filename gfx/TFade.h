@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -27,6 +28,8 @@ public:
     float BackgroundFadeTime = 0;
     float BackgroundAlpha = 0;
     int Out = 0; // 0 fade-in, 1 fade-out, -1 hold
+    // Drawn over each frame before it is presented (the splash's skip line), when set.
+    std::function<void()> Overlay;
 
     virtual ~TFade() = default;
 

@@ -17,6 +17,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/AudioSample.h"
 #include "platform/Platform.h"
+#include "screens/SkipHint.h"
 #include "screens/TTitleScreen.h"
 #include "ui/TMousePointer.h"
 
@@ -70,6 +71,7 @@ std::shared_ptr<TParticle> TIntroScreen::AddTimed(const std::shared_ptr<TGameIma
 void TIntroScreen::Load() {
     name = "intro";
     leaving_ = false;
+    shownAtMs_ = -1;
     Game->Mouse->Off();
     SlideShow = TSlideShow::Create();
     SlideShow->LetterBoxHeight = ScreenHeight - 150;
@@ -185,6 +187,9 @@ int TIntroScreen::Logic() {
 
 void TIntroScreen::Draw() {
     SlideShow->Draw();
+    const float now = static_cast<float>(platform::Services().clock().Millis());
+    if (shownAtMs_ < 0) shownAtMs_ = now;
+    DrawSkipHint(now - shownAtMs_);
 }
 
 int TIntroScreen::SetEscDestination() {

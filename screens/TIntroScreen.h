@@ -49,6 +49,8 @@ private:
     // Leaves for the Destination with a fade-out during which the slides keep moving.
     void Leave();
     bool leaving_ = false;
+    // The clock when the intro was first drawn (-1 before), for the skip line.
+    float shownAtMs_ = -1;
 };
 
 extern std::shared_ptr<TIntroScreen> IntroScreen;

@@ -152,8 +152,10 @@ void TOptionsScreen::Kill() {
 }
 
 void TOptionsScreen::SetDriverButtons() {
-    SetDisabled(Menu->FindButton("DirectX").get(), Game->Driver == 0 ? 0 : 1, 1);
-    SetDisabled(Menu->FindButton("OpenGL").get(), Game->Driver == 1 ? 0 : 1, 1);
+    // This platform draws through OpenGL (or its software stand-in) whatever the setting says: "DirectX"
+    // shows disabled and takes no clicks, as the depth buttons do in a window. The setting keeps its value.
+    SetDisabled(Menu->FindButton("DirectX").get(), 1, 0);
+    SetDisabled(Menu->FindButton("OpenGL").get(), 0, 1);
 }
 
 void TOptionsScreen::SetBitButtons() {
@@ -214,9 +216,8 @@ int TOptionsScreen::Logic() {
         Game->ToggleVSync();
         ReloadToggleButton(*Menu->FindButton("vsync"), Game->VSync, "vsync");
     }
-    for (auto [button, driver] : {std::pair{"DirectX", 0}, {"OpenGL", 1}}) {
-        if (!Menu->Clicked(button)) continue;
-        Game->SetDriver(driver);
+    if (Menu->Clicked("OpenGL")) {
+        Game->SetDriver(1);
         SetDriverButtons();
         FlushKeysAndMouse();
     }

@@ -11,6 +11,7 @@
 #include "platform/AudioSample.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "screens/SkipHint.h"
 
 namespace {
 std::string current, shown, skipped;
@@ -79,6 +80,10 @@ int TSplashScreen::DoSplash() {
     }
     fade.Init(TimeIn, Image, FadeSound == 1 ? Channel : nullptr);
     fade.CentreImage();
+    const float shownAt = static_cast<float>(platform::Services().clock().Millis());
+    fade.Overlay = [shownAt] {
+        DrawSkipHint(static_cast<float>(platform::Services().clock().Millis()) - shownAt);
+    };
     if (fade.FadeDo(0) == -1 || fade.WaitForTime(TimeFull) == -1) {
         CleanUp();
         return -1;

@@ -19,6 +19,7 @@
 #include "players/TPlayerManager.h"
 #include "players/TProfile.h"
 #include "ui/GameFonts.h"
+#include "ui/PaperInk.h"
 #include "ui/TDialogTextInput.h"
 #include "ui/TLabel.h"
 #include "ui/TListBox.h"
@@ -41,7 +42,6 @@ constexpr float kWelcomeScale = 1.2f;
 // The background pulse: the tint offsets turn round below and above these green levels.
 constexpr float kPulseLow = -50, kPulseHigh = 167, kPulseStep = 0.25f;
 constexpr int kMaxPlayers = 5;
-constexpr int kInkR = 74, kInkG = 42, kInkB = 18;
 
 std::shared_ptr<TColor> White(float alpha = 1.0f) {
     return TColor::Create(255, 255, 255, alpha);
@@ -169,10 +169,8 @@ void TTitleScreen::ShowPlayerManager() {
     auto& m = *PlayerManager;
     m.Shadow = TShadow::Create(3, 3, 0.4f);
     m.DrawHighlight = 0;
-    m.SetupCaption(nullptr, White(), nullptr, BitmapFontNashville);
-    // The names in dark ink: white would hardly show on the light paper.
-    m.ListBox->SetupFont(FontOldTown31, TColor::Create(kInkR, kInkG, kInkB), TShadow::Create(2, 2, 0.25f),
-                         nullptr, nullptr);
+    InkDialogCaption(m, nullptr, BitmapFontNashville);
+    m.ListBox->SetupFont(FontOldTown31, PaperInk(), nullptr, nullptr, nullptr);
     m.ListBox->SetupBox(nullptr);
     m.ListBox->Centred = 1;
     m.ListBox->HighlightCol = White(0.5f);

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "store/TPurchaseItem.h"
 #include "ui/GameFonts.h"
+#include "ui/PaperInk.h"
 #include "ui/TBitmapFont.h"
 #include "ui/TButton.h"
 #include "ui/TMenu.h"
@@ -114,7 +115,7 @@ int TDialogBuy::Draw() {
     const float cx = static_cast<float>(ScreenWidth) / 2 + OffsetX;
     const float cy = static_cast<float>(ScreenHeight) / 2 + OffsetY;
     d.SetBlend(platform::Blend::Alpha);
-    d.SetColor(255, 255, 255);
+    ApplyPaperInk(d);
     d.SetAlpha(Alpha);
     d.SetScale(1.8f, 1.8f);
     font->DrawAligned("Purchase?", cx, OffsetY + 117, 1, 0, 0, 0);
@@ -122,9 +123,13 @@ int TDialogBuy::Draw() {
     font->DrawAligned(item->name, cx, OffsetY + 172, 1, 0, 0, 0);
     font->DrawAligned("$" + std::to_string(item->cost), cx, OffsetY + 203, 1, 0, 0, 0);
     d.SetScale(1, 1);
-    if (item->image && item->image->image) item->image->image->Draw(d, cx, cy, 0);
+    if (item->image && item->image->image) {
+        d.SetColor(255, 255, 255);
+        item->image->image->Draw(d, cx, cy, 0);
+        ApplyPaperInk(d);
+    }
     font->DrawAligned(item->desc, cx, cy + 39, 1, 0, 0, 0);
-    d.SetColor(255, 0, 0);
+    ApplyPaperRed(d);
     if (notEnoughCash) font->DrawAligned("Not enough cash!", cx, cy + 66, 1, 0, 0, 0);
     if (fullBullets) font->DrawAligned("You're loaded to the max!", cx, cy - 62, 1, 0, 0, 0);
     d.SetColor(255, 255, 255);
@@ -145,8 +150,7 @@ std::shared_ptr<TDialogBuy> CreateDialogBuy(const std::string& text,
     dialog->FixedWidth = 1;
     dialog->Border = kBorder;
     dialog->DrawHighlight = 0;
-    dialog->SetupCaption(nullptr, TColor::Create(255, 255, 255, 1.0f), TShadow::Create(1, 1, 0.6f),
-                         BitmapFontPointedly);
+    InkDialogCaption(*dialog, nullptr, BitmapFontPointedly);
     dialog->CaptionOffsetY = kCaptionOffsetY;
     PlaceDialogMenu(*dialog, kMenuGap);
     dialog->SetTransitions(kTransitionMs, kTransitionMs, kDimming, 1);

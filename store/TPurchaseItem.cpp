@@ -29,6 +29,11 @@ constexpr float kPurchasedScale = 0.8f;
 // A label is narrowed to stay inside its tile's frame with room to spare on both sides (the tile's width
 // less this margin: a frame of about 6 pixels and 4 pixels of air on either side).
 constexpr float kLabelMargin = 20;
+// "PURCHASED" in brass on a band of the signs' dark ink; a locked item greyed and faded under "LOCKED".
+constexpr int kBandR = 43, kBandG = 23, kBandB = 9, kBrassR = 244, kBrassG = 215, kBrassB = 122;
+constexpr float kBandAlpha = 0.8f;
+constexpr int kDimmed = 150;
+constexpr float kDimmedAlpha = 0.4f;
 
 platform::Display& Gfx() {
     return platform::Services().display();
@@ -131,11 +136,26 @@ void TPurchaseItem::DrawInStore() {
     if (!locked) {
         TSprite::Draw();
         if (bought && font) {
+            // A dark band across the tile under the word, so that it reads over any picture.
             const float scale = FittingScale(*font, "PURCHASED", kPurchasedScale, tile);
+            const float bandW = tile ? static_cast<float>(tile->w) - 12 : 70;
+            const float bandH = static_cast<float>(font->StringHeight("PURCHASED")) * scale + 6;
+            d.SetColor(kBandR, kBandG, kBandB);
+            d.SetAlpha(kBandAlpha);
+            d.DrawRect(x - bandW / 2, y + 8 - 3, bandW, bandH);
+            d.SetAlpha(1);
+            d.SetColor(kBrassR, kBrassG, kBrassB);
             d.SetScale(scale, scale);
             font->DrawAligned("PURCHASED", x, y + 8, 1, 0, 0, 0);
         }
     } else if (font) {
+        // The item itself, dimmed, under the word: the player sees what the next stages open.
+        if (image && image->image) {
+            d.SetColor(kDimmed, kDimmed, kDimmed);
+            d.SetAlpha(kDimmedAlpha);
+            image->image->Draw(d, x, y, 0);
+            d.SetAlpha(1);
+        }
         d.SetColor(255, 0, 0);
         const float scale = FittingScale(*font, "LOCKED", kLockedScale, tile);
         d.SetScale(scale, scale);

@@ -179,13 +179,26 @@ int TDialogTextInput::Draw() {
     if (!DrawDisabled) {
         if (!TDialog::Draw()) return 0;
         auto& d = platform::Services().display();
-        if (DrawBox && BoxColor) {
-            BoxColor->Apply();
-            d.DrawRect(static_cast<float>(x + BoxBorderH), Text->Y - BoxBorderV,
-                       static_cast<float>(w - 2 * BoxBorderH), Text->CalcHeight() + 2 * BoxBorderV);
+        const float boxX = static_cast<float>(x + BoxBorderH), boxY = Text->Y - BoxBorderV;
+        const float boxW = static_cast<float>(w - 2 * BoxBorderH), boxH = Text->CalcHeight() + 2 * BoxBorderV;
+        if (DrawBox && BoxEdgeColor) {
+            BoxEdgeColor->Apply();
+            d.DrawRect(boxX - BoxEdge, boxY - BoxEdge, boxW + 2 * BoxEdge, boxH + 2 * BoxEdge);
             TColor::Restore();
         }
+        if (DrawBox && BoxColor) {
+            BoxColor->Apply();
+            d.DrawRect(boxX, boxY, boxW, boxH);
+            TColor::Restore();
+        }
+        if (CursorBarColor) TextInput->DrawUnderscore = 0;
         TextInput->Draw();
+        if (CursorBarColor && TextInput->Active && TextInput->CursorOn) {
+            CursorBarColor->Apply();
+            const float barX = static_cast<float>(TextInput->X) + TextInput->GetWidth("") + 2;
+            d.DrawRect(barX, boxY + 3, 3, boxH - 6);
+            TColor::Restore();
+        }
         if (DialogOK) DialogOK->Draw();
     }
     if (OKClickedScreen) OKClickedScreen->Draw();

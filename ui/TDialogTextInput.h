@@ -18,6 +18,12 @@ public:
     std::shared_ptr<TColor> BoxColor;
     int DrawBox = 1;
     int BoxBorderH = 10, BoxBorderV = 5;
+    // A frame round the box when set, BoxEdge pixels wide.
+    std::shared_ptr<TColor> BoxEdgeColor;
+    int BoxEdge = 2;
+    // When set, the cursor is a blinking bar of this colour as tall as the text (instead of the input's
+    // own underscore).
+    std::shared_ptr<TColor> CursorBarColor;
     int TextBorder = 10;
     std::shared_ptr<TTextInput> TextInput;
     int TextYOffset = 0;

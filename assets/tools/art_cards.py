@@ -275,8 +275,10 @@ def special(arg, w, h):
     defs = CARD_DEFS + ('<linearGradient id="tin" x1="0" x2="1"><stop offset="0" stop-color="#8a8a88"/>'
                         '<stop offset="0.4" stop-color="#f0f0ea"/><stop offset="1" stop-color="#6a6a68"/></linearGradient>')
     if arg == "bullet":
-        # room for the printed number on the left; the cartridge stands on the right
-        out.append(f'<circle cx="{18 * k}" cy="{53 * k}" r="{13 * k}" fill="#5a3a10" stroke="{PAL["brass"]}" stroke-width="{1.6 * k}"/>')
+        # room for the printed number on the left: the game prints it 35 pixels left of the centre and 20
+        # above, where its glyph covers about x 9 to 18 and y 49 to 67; a tag round it, over the frame and
+        # inside the card's white edge; the cartridge stands on the right
+        out.append(f'<rect x="{5.5 * k}" y="{44 * k}" width="{17 * k}" height="{27 * k}" rx="{4 * k}" fill="#5a3a10" stroke="{PAL["brass"]}" stroke-width="{1.4 * k}"/>')
         out.append(emblem("bullet", 58 * k, 62 * k, k))
         out.append(sheriff_star(w / 2, 104 * k, 8 * k))
         out.append(sheriff_star(w / 2, 20 * k, 8 * k))

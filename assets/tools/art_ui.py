@@ -18,29 +18,40 @@ BUTTON_STATES = {
 }
 
 
+# Buttons whose plank is drawn narrower than their picture (left and right margins): the finish button's
+# picture lies at x 281 to 401 under the stock, whose last card covers x 272 to 362, so its plank keeps to
+# the picture's first 78 pixels and never shows beside that card.
+BUTTON_PLANK_INSET = {"Finish": (2, 42)}
+
+
 def button(arg, w, h):
     state, _, label = arg.partition(":")
     base, fill, outline, dy, tone = BUTTON_STATES[state]
     body = []
     seed = sum(map(ord, label)) + 3
     inset = 2
+    ix, right = BUTTON_PLANK_INSET.get(label, (inset, inset))
+    pw, ph = w - ix - right, h - 2 * inset - 3
     # drop edge
-    body.append(f'<rect x="{inset}" y="{inset + 3}" width="{w - 2 * inset}" height="{h - 2 * inset - 2}" rx="7" fill="#1a0c04" opacity="0.55"/>')
-    pw, ph = w - 2 * inset, h - 2 * inset - 3
-    plank = wood_plank(inset, inset + dy, pw, ph, seed=seed, base=base, rx=7, nails=True, tone=tone)
+    body.append(f'<rect x="{ix}" y="{inset + 3}" width="{pw}" height="{h - 2 * inset - 2}" rx="7" fill="#1a0c04" opacity="0.55"/>')
+    nails = label not in BUTTON_PLANK_INSET
+    plank = wood_plank(ix, inset + dy, pw, ph, seed=seed, base=base, rx=7, nails=nails, tone=tone)
     if state == "disabled":
         plank = f'<g filter="url(#desat)">{plank}</g>'
     body.append(plank)
     if state == "over":
-        body.append(f'<rect x="{inset + 1.5}" y="{inset + dy + 1.5}" width="{pw - 3}" height="{ph - 3}" rx="6" fill="none" stroke="{PAL["brass_l"]}" stroke-width="2.5"/>')
+        body.append(f'<rect x="{ix + 1.5}" y="{inset + dy + 1.5}" width="{pw - 3}" height="{ph - 3}" rx="6" fill="none" stroke="{PAL["brass_l"]}" stroke-width="2.5"/>')
     if state == "down":
-        body.append(f'<rect x="{inset}" y="{inset + dy}" width="{pw}" height="{ph * 0.35}" rx="7" fill="#000" opacity="0.25"/>')
+        body.append(f'<rect x="{ix}" y="{inset + dy}" width="{pw}" height="{ph * 0.35}" rx="7" fill="#000" opacity="0.25"/>')
     size = min(h * 0.56, 26)
-    fit = w - 34
-    body.append(fancy_text(label, w / 2, inset + dy + ph / 2 + size * 0.36, size, "rye", fill=fill,
+    # The label keeps clear of the nails at either end (9 pixels in, 2.6 wide) with its outline.
+    fit = pw - 44 if nails else pw - 14
+    if not nails:
+        size = min(size, 21)
+    body.append(fancy_text(label, ix + pw / 2, inset + dy + ph / 2 + size * 0.36, size, "rye", fill=fill,
                            outline=outline, ow=1.6, shadow=state != "disabled", fit=fit))
     if state == "disabled":
-        body.append(f'<rect x="{inset}" y="{inset}" width="{pw}" height="{ph}" rx="7" fill="#3a3632" opacity="0.25"/>')
+        body.append(f'<rect x="{ix}" y="{inset}" width="{pw}" height="{ph}" rx="7" fill="#3a3632" opacity="0.25"/>')
     defs = ('<filter id="desat"><feColorMatrix type="saturate" values="0.1"/>'
             '<feComponentTransfer><feFuncR type="linear" slope="0.8" intercept="0.05"/>'
             '<feFuncG type="linear" slope="0.8" intercept="0.05"/><feFuncB type="linear" slope="0.8" intercept="0.05"/>'
@@ -114,12 +125,19 @@ def dollars(arg, w, h):
 
 # ------------------------------------------------------------------ HUD bits
 
+# The run sign is placed at x 706, so a sign as wide as its picture would cross the screen's right edge:
+# its boards are drawn narrower, centred, ending a few pixels inside the screen (706 + 184 / 2 = 798).
+HUDSIGN_BOARD_WIDTH = {225: 184}
+
+
 def hudsign(arg, w, h):
-    body = [f'<rect x="3" y="5" width="{w - 6}" height="{h - 6}" rx="5" fill="#000" opacity="0.4" filter="url(#soft)"/>']
-    body.append(wood_plank(2, 2, w - 4, (h - 6) / 2, seed=w + 1, base="#7f5226", rx=4))
-    body.append(wood_plank(2, 2 + (h - 6) / 2, w - 4, (h - 6) / 2, seed=w + 2, base="#8d5c2e", rx=4))
+    bw = HUDSIGN_BOARD_WIDTH.get(w, w)
+    x0 = (w - bw) / 2
+    body = [f'<rect x="{x0 + 3}" y="5" width="{bw - 6}" height="{h - 6}" rx="5" fill="#000" opacity="0.4" filter="url(#soft)"/>']
+    body.append(wood_plank(x0 + 2, 2, bw - 4, (h - 6) / 2, seed=w + 1, base="#7f5226", rx=4))
+    body.append(wood_plank(x0 + 2, 2 + (h - 6) / 2, bw - 4, (h - 6) / 2, seed=w + 2, base="#8d5c2e", rx=4))
     # darker field behind the text
-    body.append(f'<rect x="14" y="6" width="{w - 28}" height="{h - 14}" rx="6" fill="#2b1709" opacity="0.35"/>')
+    body.append(f'<rect x="{x0 + 14}" y="6" width="{bw - 28}" height="{h - 14}" rx="6" fill="#2b1709" opacity="0.35"/>')
     return svg(w, h, "".join(body))
 
 

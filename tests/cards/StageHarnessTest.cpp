@@ -107,6 +107,7 @@ TEST_F(StageHarness, StageOneCompletesOnTheRoundReachingFourThousandThenPlaysOnT
                   "expect stage.bonus 1.0",
                   "expect stage.totalscore 6150",
                   "expect stage.stageScore 4000",
+                  "expect stage.objectiveMet 1   # marked beside the objective",
                   "expect stage.level 1",
                   "expect stage.round 3",
                   "expect stage.continueOK 0",
@@ -166,6 +167,7 @@ TEST_F(StageHarness, StageTwoFailsAfterTenRoundsAndStartsAgain) {
     ASSERT_EQ(Run({
                   "wait 1000",
                   "expect stage.objective Trigger Happy run of 8 or more!",
+                  "expect stage.objectiveMet 0",
                   "click 400 566",
                   "wait 400",
                   "expect stage.dialogs 1",

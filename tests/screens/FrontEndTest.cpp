@@ -145,7 +145,7 @@ TEST_F(FrontEnd, AnUnreadableProfileIsLeftAsItIsAndTheManagerOpens) {
               std::string::npos);
 }
 
-TEST_F(FrontEnd, TheDepthButtonsAreInertInAWindow) {
+TEST_F(FrontEnd, TheDepthButtonsAreInertInAWindowAndDirectXAlways) {
     StartOnTitle("Ada", [] { Game->FullScreen = 0; });
     ASSERT_EQ(Run(OnTitle({
                   kOptions,
@@ -157,6 +157,10 @@ TEST_F(FrontEnd, TheDepthButtonsAreInertInAWindow) {
                   "expect options.button.32.clickable 0",
                   "expect options.button.16.disabled 1",
                   "expect options.button.16.clickable 0",
+                  // No DirectX on this platform: shown disabled, OpenGL chosen, whatever the setting holds.
+                  "expect options.button.directx.disabled 1",
+                  "expect options.button.directx.clickable 0",
+                  "expect options.button.opengl.disabled 0",
                   "shot " + Kept("options.png"),
                   "dump options.json",
               })),
@@ -169,6 +173,7 @@ TEST_F(FrontEnd, TheDepthButtonsAreInertInAWindow) {
                DumpedValue(file, "options.button." + button + ".y");
     };
     const std::string file = dir_ + "/options.json";
+    const std::string driver = DumpedValue(file, "options.driver");
     const int left = std::stoi(DumpedValue(file, "options.slider.sound.left"));
     const int right = std::stoi(DumpedValue(file, "options.slider.sound.right"));
     const std::string sliderMiddle =
@@ -182,7 +187,10 @@ TEST_F(FrontEnd, TheDepthButtonsAreInertInAWindow) {
                   "frames 10",
                   click("16"),
                   "frames 10",
+                  click("directx"),
+                  "frames 10",
                   "sounds depth.txt",
+                  "expect options.driver " + driver,
                   "expect options.depth 32",
                   "expect options.fullscreen 0",
                   "expect options.hints 1",

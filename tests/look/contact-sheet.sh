@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes the contact sheet: a picture of every screen and state of the game, taken through the script
-# harness, in OUT (default build/look/), from the data folder DATA (default: the one beside the harness).
+# harness in its fast mode (a frame is drawn when a picture is taken), in OUT (default build/look/), from the
+# data folder DATA (default: the one beside the harness).
 #   tests/look/contact-sheet.sh HARNESS [OUT [DATA]]
 set -eu
 harness=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -20,7 +21,7 @@ run() {
     shift 2
     mkdir -p "$work/$name"
     if [ -n "$data" ]; then set -- --data "$data" "$@"; fi
-    if ! (cd "$out" && "$harness" --home "$work/$name" --script "$script" "$@" >"$work/$name.log" 2>&1); then
+    if ! (cd "$out" && "$harness" --fast --home "$work/$name" --script "$script" "$@" >"$work/$name.log" 2>&1); then
         echo "contact sheet: $name failed" >&2
         cat "$work/$name.log" >&2
         exit 1

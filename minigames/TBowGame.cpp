@@ -66,6 +66,8 @@ void TBowGame::LoadGame() {
     point = TSprite::Create(ImageBank->Find("point"), kArcherStartX, kArrowY);
     target = TSprite::Create(ImageBank->Find("target"), kTargetX, kTargetY);
     bullseye = TSprite::Create(ImageBank->Find("bullseye"), kTargetX, kTargetY);
+    // The tripod is the bow game's own picture, read from its folder as the scenery is.
+    stand = TSprite::CreateFromFile("bowGame/targetStand", kTargetX, kTargetY, 0, -1);
 }
 
 void TBowGame::KillGame() {
@@ -81,6 +83,7 @@ void TBowGame::KillGame() {
     point.reset();
     target.reset();
     bullseye.reset();
+    stand.reset();
 }
 
 void TBowGame::StartRun() {
@@ -278,7 +281,9 @@ void TBowGame::DrawScene(float alpha) {
         d.SetAlpha(alpha);
         background->image->Draw(d, bgx, kSceneY, 0);
     }
-    for (auto* s : {target.get(), bullseye.get()}) {
+    stand->x = target->x;
+    stand->y = target->y;
+    for (auto* s : {stand.get(), target.get(), bullseye.get()}) {
         s->Alpha = alpha;
         s->Draw();
     }
@@ -296,8 +301,12 @@ void TBowGame::DrawScene(float alpha) {
     d.SetAlpha(1.0f);
 }
 
+bool TBowGame::MenuShown() const {
+    return !arrowFired && arrowHit == None && arrow && arrow->y < kGroundY;
+}
+
 void TBowGame::DrawHud(float alpha) {
-    if (!arrowFired && arrowHit == None && arrow->y < kGroundY) {
+    if (MenuShown()) {
         Menu->SetAlpha(alpha);
         Menu->Draw(0, 0);
     }

@@ -50,6 +50,7 @@ public:
     std::shared_ptr<TGameImage> bowFired, bowImage;
     std::shared_ptr<TGameSound> bowFiredSound, arrowHitSound, ouchSound, booSound;
     std::shared_ptr<TSprite> target, bullseye;
+    std::shared_ptr<TSprite> stand; // the target's tripod: drawn under it where it stands, never struck
     int arrowHit = None;
     std::shared_ptr<TSprite> point; // the arrow's tip, for the hit test
     float rotSpeed = kSwingSpeed;   // the bow's swing, degrees per tick
@@ -81,6 +82,8 @@ protected:
     void Play() override;
     void Animate() override;
     void DrawScene(float alpha) override;
+    // SHOOT shows until the arrow is loosed (or lies in the ground) and is inert once hidden.
+    bool MenuShown() const override;
 
 private:
     void Pan();

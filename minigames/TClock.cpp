@@ -40,6 +40,10 @@ void TClock::Init() {
     seconds = 0;
 }
 
+void TClock::StartCounting() {
+    time = NowMs() + kSecondMs;
+}
+
 bool TClock::InWarningZone() const {
     return motion == 1 ? seconds >= maxtime - warnTime : seconds <= maxtime + warnTime;
 }

@@ -27,6 +27,8 @@ public:
                                                int seconds, int motion, int maxtime, int warnTime);
     // Back to 0 seconds, the next step a second from now.
     void Init() override;
+    // The next step a second from now, the value shown kept: the clock starts counting.
+    void StartCounting();
     void Draw() override;
     // Once per logic tick: steps and ticks once the millisecond clock has reached `time`.
     virtual void manage();

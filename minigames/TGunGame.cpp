@@ -58,6 +58,10 @@ int TGunGame::ReloadStepMs() {
     return record ? record->reloadTimer : TSaveData().reloadTimer;
 }
 
+void TGunGame::BeginPlay() {
+    clock->StartCounting();
+}
+
 void TGunGame::Play() {
     clock->manage();
     if (clock->seconds <= clock->maxtime) EndMiniGame();
@@ -102,7 +106,7 @@ bool TGunGame::ReloadButtonShown() const {
 
 void TGunGame::DrawHud(float alpha) {
     DrawBullets(alpha);
-    if (Menu && ReloadButtonShown()) {
+    if (Menu && MenuShown()) {
         Menu->SetAlpha(alpha);
         Menu->Draw(0, 0);
     }

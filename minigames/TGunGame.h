@@ -40,8 +40,11 @@ protected:
     void LoadGame() override;
     void KillGame() override;
     void StartRun() override;
-    // The RELOAD button reacts only while it shows: a click at its place during a reload does nothing.
-    bool MenuLive() const override { return bullets == 0 && !reloading; }
+    // The RELOAD button reacts only while it shows: a click or the pointer at its place during a reload or
+    // the outro does nothing.
+    bool MenuShown() const override { return ReloadButtonShown(); }
+    // The clock's first second starts with play.
+    void BeginPlay() override;
     // The clock, the reload, new targets, the shot.
     void Play() override;
 

@@ -145,6 +145,7 @@ void TMiniGame::Show(int playSound) {
     QuitFlag = 0;
     score = 0;
     finish = 0;
+    playing = 0;
     IntroAnim->Start();
     StartRun();
     shownhints = 0;
@@ -209,7 +210,11 @@ int TMiniGame::Logic() {
             if (QuitFlag && GameScreen) GameScreen->Quit();
             return 0;
         }
-        if (!FadeOut->Active && MenuLive() && Menu) Menu->Manage();
+        if (!FadeOut->Active && Menu) {
+            const int shown = MenuShown() ? 1 : 0;
+            Menu->ForEach([shown](const std::shared_ptr<TButton>& b) { b->Active = shown; });
+            Menu->Manage();
+        }
     }
     if (!Active && changeMouse == 1) {
         SetPointer("pointer");
@@ -218,7 +223,13 @@ int TMiniGame::Logic() {
     if (FadeOut->Active) return 0;
     if (!Active) return 1;
     if (ManageHint()) return 0;
-    if (!IntroAnim->Active && !OutroAnim->Active) Play();
+    if (!IntroAnim->Active && !OutroAnim->Active) {
+        if (!playing) {
+            playing = 1;
+            BeginPlay();
+        }
+        Play();
+    }
     Animate();
     return 1;
 }

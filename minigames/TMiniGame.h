@@ -47,6 +47,7 @@ public:
     int time = 30;
     float scaleTimer = 0;
     int scaleButton = 0;
+    int playing = 0; // 1 once this run's play has begun
 
     // Loads the frame, then the game's own pictures and sounds (LoadGame). The card game loads its
     // mini-games with each round and releases them with it (Kill).
@@ -102,8 +103,13 @@ protected:
     virtual void StartRun() {}
     // The hint dialog's text.
     virtual std::string HintText() const = 0;
-    // Whether the menu reacts this tick (a gun's RELOAD button only while the gun is empty).
-    virtual bool MenuLive() const { return true; }
+    // Whether the menu shows this tick (a gun's RELOAD button only while the gun is empty, no reload runs
+    // and the run has not ended). A hidden menu is inert: its buttons are inactive, so they are neither
+    // drawn nor lit by the pointer, and take no click.
+    virtual bool MenuShown() const { return true; }
+    // The first tick of a run's play, before its Play: what runs only in play starts here (a clock's
+    // first second), so that the intro and an open hint take nothing from it.
+    virtual void BeginPlay() {}
     // One tick of play, only while neither the intro nor the outro runs.
     virtual void Play() {}
     // After play, every tick of a shown run: intro, outro and particles; games add their targets.

@@ -66,6 +66,10 @@ int TShootOut::ShootTargets(float x, float y) {
 
 void TShootOut::Animate() {
     dustrunnerList->Manage();
+    // A figure's standing time runs in play only: during the intro the first one opens and waits.
+    if (!playing)
+        for (const auto& figure : dustrunnerList->Items())
+            if (figure->timeAlive) figure->timeAlive->Activate();
     KeepOneFigure();
     TGunGame::Animate();
 }

@@ -97,15 +97,19 @@ def intro(arg, w, h):
             body.append(f'<g transform="translate({cx},{cy})">{wing}{bodyp}</g>')
         return svg(w, h, "".join(body))
     if kind == "tumbleweed":
+        # A ball of twigs 88 pixels across in the middle of the canvas. The canvas is wider than the ball
+        # (transparent all round): the intro starts the weed at x -50, and a picture narrower than 100
+        # pixels would count as off the screen there and be removed before it rolls into view.
         r = rng(77)
-        body = [f'<circle cx="48" cy="48" r="42" fill="#b08a4a" opacity="0.25"/>']
+        c = w / 2
+        body = [f'<circle cx="{c}" cy="{c}" r="42" fill="#b08a4a" opacity="0.25"/>']
         for _ in range(70):
             a = r.uniform(0, math.pi * 2)
             rr = r.uniform(10, 44)
-            x1, y1 = 48 + rr * math.cos(a), 48 + rr * math.sin(a)
+            x1, y1 = c + rr * math.cos(a), c + rr * math.sin(a)
             a2 = a + r.uniform(1, 2.5)
-            x2, y2 = 48 + r.uniform(10, 44) * math.cos(a2), 48 + r.uniform(10, 44) * math.sin(a2)
-            body.append(f'<path d="M{x1:.1f},{y1:.1f} Q48,48 {x2:.1f},{y2:.1f}" fill="none" stroke="{r.choice(["#8a6a3a", "#a07a40", "#6a4a22"])}" stroke-width="{r.uniform(1, 2.5):.1f}"/>')
+            x2, y2 = c + r.uniform(10, 44) * math.cos(a2), c + r.uniform(10, 44) * math.sin(a2)
+            body.append(f'<path d="M{x1:.1f},{y1:.1f} Q{c},{c} {x2:.1f},{y2:.1f}" fill="none" stroke="{r.choice(["#8a6a3a", "#a07a40", "#6a4a22"])}" stroke-width="{r.uniform(1, 2.5):.1f}"/>')
         return svg(w, h, "".join(body))
     raise KeyError(arg)
 
@@ -201,15 +205,18 @@ def bow(arg, w, h):
                 f'<path d="M{cx + 8},4 Q{cx + 46},{cy} {cx + 8},{h - 4}" stroke="#a06a30" stroke-width="3.5" fill="none" stroke-linecap="round"/>'
                 f'<rect x="{cx + 20}" y="{cy - 10}" width="9" height="20" rx="2" fill="#6b3a1e" stroke="#2b1709" stroke-width="1.2"/>')
         return svg(w, h, limb + string)
-    if kind in ("target", "bullseye"):
+    if kind in ("target", "bullseye", "stand"):
         # A straw boss on a tripod, turned towards the archer on the left: its face is seen at a slant, so
-        # that an arrow flying in from the left can reach the gold in the middle of the face.
+        # that an arrow flying in from the left can reach the gold in the middle of the face. The three
+        # pictures share one frame: the boss ("target", the face the arrow can strike), the gold alone
+        # ("bullseye") and the tripod ("stand"), which is drawn behind the boss and never struck.
         cx, cy, r, slant, depth = w / 2 - 10, 60, 50, 0.32, 14
         ring = lambda f: f'cx="{cx}" cy="{cy}" rx="{r * f * slant:.1f}" ry="{r * f:.1f}"'
         if kind == "bullseye":
             return svg(w, h, f'<ellipse {ring(0.22)} fill="#f0c020" stroke="{PAL["ink"]}" stroke-width="1.5"/>')
-        legs = (f'<path d="M{cx + 4},{cy + 30} L{cx - 34},{h - 2} M{cx + 12},{cy + 30} L{cx + 46},{h - 2} '
-                f'M{cx + 8},{cy + 30} L{cx + 8},{h - 2}" stroke="#5a3418" stroke-width="7" stroke-linecap="round"/>')
+        if kind == "stand":
+            return svg(w, h, f'<path d="M{cx + 4},{cy + 30} L{cx - 34},{h - 2} M{cx + 12},{cy + 30} L{cx + 46},{h - 2} '
+                             f'M{cx + 8},{cy + 30} L{cx + 8},{h - 2}" stroke="#5a3418" stroke-width="7" stroke-linecap="round"/>')
         rim = r + 3
         boss = (f'<ellipse cx="{cx + depth}" cy="{cy}" rx="{rim * slant:.1f}" ry="{rim}" fill="#a07838" '
                 f'stroke="{PAL["ink"]}" stroke-width="2"/>'
@@ -219,7 +226,7 @@ def bow(arg, w, h):
                 f'<ellipse cx="{cx}" cy="{cy}" rx="{rim * slant:.1f}" ry="{rim}" fill="#c8a060" stroke="{PAL["ink"]}" stroke-width="2"/>')
         rings = "".join(f'<ellipse {ring(f)} fill="{c}" stroke="{PAL["ink"]}" stroke-width="1.2"/>'
                         for f, c in ((1.0, "#f4ead0"), (0.8, "#2a2a2a"), (0.62, "#3a6ab0"), (0.44, "#c8281e"), (0.22, "#f0c020")))
-        return svg(w, h, legs + boss + rings)
+        return svg(w, h, boss + rings)
     raise KeyError(arg)
 
 

@@ -182,8 +182,9 @@ TEST_F(BowGameTest, WhereTheArrowGoesDecidesTheCashTheSoundsAndThePicture) {
         {-30, TBowGame::None, 0, "MISSED", {"bowFired", "ouch", "boo"}, false}, // over the target
         {-20, TBowGame::Target, 100, "HITTEXT", {"bowFired", "arrowHit", "yipee"}, false},
         {-17, TBowGame::Bullseye, 500, "BULLSEYETEXT", {"bowFired", "arrowHit", "yipee"}, false},
-        {-10, TBowGame::Target, 100, "HITTEXT", {"bowFired", "arrowHit", "yipee"}, false},
-        {-4, TBowGame::None, 0, "MISSTEXT", {"bowFired", "boo"}, true}, // upwards, but short
+        {-13, TBowGame::Target, 100, "HITTEXT", {"bowFired", "arrowHit", "yipee"}, false},
+        {-10, TBowGame::None, 0, "MISSTEXT", {"bowFired", "boo"}, false}, // through the tripod
+        {-4, TBowGame::None, 0, "MISSTEXT", {"bowFired", "boo"}, true},   // upwards, but short
         {0, TBowGame::None, 0, "MISSTEXT", {"bowFired", "boo"}, true},
         {60, TBowGame::None, 0, "MISSTEXT", {"bowFired", "boo"}, true}, // into the ground at his feet
     };
@@ -200,6 +201,34 @@ TEST_F(BowGameTest, WhereTheArrowGoesDecidesTheCashTheSoundsAndThePicture) {
         if (c.struck == TBowGame::Bullseye) {
             EXPECT_EQ(f.firstStruck, TBowGame::Target) << "the face first, then the gold";
         }
+    }
+}
+
+TEST_F(BowGameTest, OnlyTheFaceIsStruckNeverTheTripod) {
+    game->Show(1);
+    game->arrowFired = 1;
+    game->arrow->Rotation = 90; // level, flying right
+    // Points on the target's picture from its centre: the tip's point is put on each of them.
+    struct Case {
+        const char* where;
+        float dx, dy;
+        int struck;
+    } cases[] = {
+        {"the white ring", -10, -73, TBowGame::Target},
+        {"the gold", -10, -33, TBowGame::Bullseye},
+        {"the middle leg", -2, 57, TBowGame::None},
+        {"the left leg", -30, 57, TBowGame::None},
+        {"the right leg", 24, 57, TBowGame::None},
+        {"the middle leg by the ground", -2, 85, TBowGame::None},
+    };
+    const float tipReach = game->point->w2 - 8; // from the tip's centre to the middle of its head
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        game->arrowHit = TBowGame::None;
+        game->arrow->x = game->target->x + c.dx - tipReach;
+        game->arrow->y = game->target->y + c.dy;
+        game->HitTest();
+        EXPECT_EQ(game->arrowHit, c.struck);
     }
 }
 

@@ -203,7 +203,7 @@ TEST_F(GalleryTest, TheClockEndsTheRunOnceAndTheCashIsHandedBack) {
     ASSERT_TRUE(game->OutroAnim->Active);
     EXPECT_EQ(game->clock->seconds, 0);
     EXPECT_EQ(Count(heard, "alarmclock"), 1);
-    EXPECT_EQ(Count(heard, "tick") + Count(heard, "timelowtick"), 29) << "one tick a second from 28 to 0";
+    EXPECT_EQ(Count(heard, "tick") + Count(heard, "timelowtick"), 30) << "one tick a second from 29 to 0";
     EXPECT_FALSE(game->ReloadButtonShown());
     // The "stop" squash lasts 1500 ms; then the run hands over and fades out.
     EXPECT_EQ(game->EndMiniGame(), 0) << "the outro starts once";

@@ -86,7 +86,7 @@ protected:
         for (int i = 0; i < 1000 && !game->InPlay(); i++)
             Tick();
         ASSERT_TRUE(game->InPlay());
-        Tick(); // the first tick of play: the clock's first step, the pointer's gunsight
+        Tick(); // the first tick of play: the clock's first second starts, the pointer's gunsight
         SoundsStarted();
     }
     // A click at (x, y) read in the next tick.

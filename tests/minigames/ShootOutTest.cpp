@@ -115,6 +115,27 @@ TEST_F(ShootOutTest, AFigureNeverShotOpensStandsForItsTimeThenClosesAndTheNextCo
     }
 }
 
+TEST_F(ShootOutTest, TheFirstFigureOpensDuringTheIntroAndStandsItsWholeTimeInPlay) {
+    for (int standMs : {500, 2000}) {
+        SCOPED_TRACE(std::to_string(standMs) + " ms");
+        game->Show(1);
+        auto f = Figure();
+        f->timeAlive = TCounter::Create(standMs);
+        for (int i = 0; i < 1000 && !game->InPlay(); i++)
+            Tick();
+        ASSERT_EQ(Figure(), f) << "the first figure is still there when play begins";
+        EXPECT_EQ(f->ending, 0);
+        EXPECT_EQ(f->ScaleX, 1) << "it opened during the intro";
+        int ticks = 0;
+        while (!f->ending && ticks < 1000) {
+            Tick();
+            ticks++;
+        }
+        EXPECT_EQ(ticks, standMs / 5) << "it stands its whole time from the first tick of play";
+        Ticks(4000);
+    }
+}
+
 TEST_F(ShootOutTest, FifteenSecondsOnTheClockAndTheHintSaysSo) {
     EXPECT_EQ(
         HintOf(*game),

@@ -95,6 +95,18 @@ TEST_F(FrontDoor, TheIntroPlaysToItsEndAndLeavesForTheTitle) {
         << message_;
 }
 
+TEST_F(FrontDoor, TheTumbleweedRollsIntoViewFromLeftOfTheScreen) {
+    Settings(1, 1);
+    options_.noSplash = true;
+    // The weed starts at x -50 and rolls right at 1.5 pixels a tick: a second in, it is at x 250.
+    ASSERT_EQ(
+        Run({"until screen intro 5000", "wait 1000",
+             "expect intro.particles 10   # far scenery, tumbleweed, bird, three figures, four captions",
+             "shot " + Kept("intro-tumbleweed.png")}),
+        0)
+        << message_;
+}
+
 TEST_F(FrontDoor, EnterSpaceEscapeOrAClickSkipTheIntroToTheTitle) {
     Settings(1, 1);
     options_.noSplash = true;

@@ -82,6 +82,40 @@ TEST_F(CardHarness, AStageOneRoundIsPlayedToItsLevelCompleteScreenAndTheNextRoun
     ASSERT_TRUE(platform::LoadImageFile(dir_ + "/levelcomplete.png", picture));
 }
 
+// Seed 5, stage 2, round 2: the two of hearts of column 4 goes onto the three of spades and lands in the
+// first tick of a frame, the one tick that sees the frame's click. The pile is pressed in every frame of
+// its flight: the card is paid once and the round goes on.
+TEST_F(CardHarness, PressingThePileAsACardLandsPlaysNothingTwice) {
+    options_.firstScreen = [] { return StartRound("Harness", 2, 2); };
+    std::vector<std::string> script = {
+        "wait 1600",
+        "answer",
+        "expect game.pile.top.value 3",
+        "expect game.column.4.cards 0/Diamonds/1/0 5/Clubs/0/0 8/Spades/0/0 9/Clubs/1/0 2/Hearts/0/0",
+        "expect game.column.4.x 506",
+        "expect game.column.4.y 340",
+        "click 506 340",
+    };
+    for (int frame = 0; frame < 40; frame++) {
+        script.push_back("down 453 522");
+        script.push_back("frames 1");
+    }
+    for (const char* line : {
+             "up 453 522",
+             "expect game.pile.top.value 2",
+             "expect game.pile.top.suit Hearts",
+             "expect player.RoundScore 5",
+             "expect player.runTotal 1",
+             "expect player.canClick 1",
+             "expect game.column.4.count 4",
+             "play 3",
+             "expect player.canClick 1",
+             "expect game.pile.count 5",
+         })
+        script.push_back(line);
+    ASSERT_EQ(Run(script), 0) << message_;
+}
+
 TEST_F(CardHarness, CommandsSayWhatIsWrong) {
     EXPECT_EQ(Run({"wait 1600", "play x"}), 1);
     EXPECT_NE(message_.find("'play' needs a whole number of moves, got 'x'"), std::string::npos) << message_;

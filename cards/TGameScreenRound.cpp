@@ -307,8 +307,9 @@ void TGameScreen::ManageControls() {
         }
     }
 
-    // The columns: the cards on their way to the pile, and taking an exposed card.
-    auto pileCard = DiscardPile->findCurrentDiscardCard();
+    // The columns: the cards on their way to the pile, and taking an exposed card. A card that lands
+    // belongs to the pile from then on (it is no longer its column's exposed card, even in this tick), and
+    // a click is judged against the pile card of the moment it is handled.
     for (auto& hand : hands) {
         auto cards = hand->cards->Items();
         int count = static_cast<int>(cards.size());
@@ -322,8 +323,10 @@ void TGameScreen::ManageControls() {
                     DiscardPile->AddCard(card);
                     hand->RemoveCard(card);
                     CardLanded(card);
+                    continue;
                 }
             }
+            auto pileCard = DiscardPile->findCurrentDiscardCard();
             if (n == count - 1 && card->moveCard == TCard::Resting && player.canClick && pileCard) {
                 float textY = std::trunc(card->y + card->h / 4.0f - 32.5f);
                 if (!PointerOn(*card)) {
@@ -582,6 +585,8 @@ int TGameScreen::NextLevel() {
     OutroAnim->Finished = 0;
     OutroAnim->Start();
     Player->canClick = 0;
+    // The run that clears the table ends with the round: it counts towards the best run.
+    if (Player->runTotal > Player->bestRunTotal) Player->bestRunTotal = Player->runTotal;
     if (yipeeSound && Game->Channels)
         ChannelStatus = Game->Channels->PlayGameSound(yipeeSound, nullptr, 1, 0);
     return 1;

@@ -64,6 +64,8 @@ void TPlayer::InitStats() {
     Target = 10;
     TotalTimeTaken = 0;
     runTotal = 0;
+    // The best run belongs to the round being played, never to another profile.
+    bestRunTotal = 0;
     bonus = 1.0f;
 }
 
@@ -111,6 +113,7 @@ void TPlayer::NewLevelStats() {
     TimeTaken = 0;
     Target = 10 * Level;
     runTotal = 0;
+    bestRunTotal = 0;
     bonus = SaveData.Owns(TSaveData::Hat) ? 1.2f : 1.0f;
     if (SaveData.round == 1) SaveData.StageStartScore = 0;
     bulletList->Kill();

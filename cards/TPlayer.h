@@ -31,7 +31,7 @@ public:
     int TotalTimeTaken = 0;
     int canClick = 1;
     int runTotal = 0;
-    int bestRunTotal = 0;
+    int bestRunTotal = 0; // the longest run of the round being played
     float bonus = 1.0f;
     std::shared_ptr<TSprite> sign, sign1, sign2;
     TSaveData SaveData;

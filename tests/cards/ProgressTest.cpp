@@ -10,6 +10,7 @@
 #include "platform/FileAccess.h"
 #include "players/ProfileName.h"
 #include "players/TProfile.h"
+#include "screens/GameSetup.h"
 #include "ui/TDialogOK.h"
 #include "ui/TDialogTextInput.h"
 #include "ui/TDialogYesNo.h"
@@ -287,31 +288,92 @@ TEST_F(Progress, ADamagedFileCannotAskForAStageOrBulletsThatDoNotExist) {
 }
 
 TEST_F(Progress, TheSettlementFoldsTheRoundIntoTheRecordAndSavesIt) {
-    StartRound();
-    P().Score = 1000;
-    P().noOfRoundBullets = -1;
-    P().bestRunTotal = 9;
-    P().noOfBulletsFiredRound = 1;
-    P().noOfPefects = 1;
-    P().noOfMisfiresRound = 4;
-    P().TimeTaken = 200 * 61.9f; // 61 whole seconds
-    P().SettleRound(200, 1.7f);
-    EXPECT_EQ(P().RoundScore, 340);
-    EXPECT_EQ(P().Score, 1340);
-    ReloadProfile();
-    const auto& s = P().SaveData;
-    EXPECT_EQ(P().Score, 1340);
-    EXPECT_EQ(s.noOfBullets, -1) << "the bullet was fired: none next round";
-    EXPECT_EQ(s.bestTriggerHappy, 9);
-    EXPECT_EQ(s.bulletsFired, 1);
-    EXPECT_EQ(s.fastestRound, 61) << "the first round is always the fastest";
-    EXPECT_EQ(s.highestRoundCash, 340);
-    EXPECT_EQ(s.noOfPerfects, 1);
-    EXPECT_EQ(s.totalTime, 61);
-    EXPECT_EQ(s.roundsPlayed, 1);
-    EXPECT_EQ(s.noOfMisfires, 4);
-    P().NewLevelStats();
-    EXPECT_TRUE(P().bulletList->IsEmpty());
+    // The statistics before and after a round with a best run of 9, one bullet fired, a Perfect, 4
+    // misfires, 61 seconds and $340 with the bonus: counts are added to, bests kept or replaced.
+    struct Stats {
+        int best, fired, fastest, highest, perfects, total, rounds, misfires;
+    };
+    struct Case {
+        const char* what;
+        Stats before, after;
+    } cases[] = {
+        {"a fresh record", {0, 0, 10000, 0, 0, 0, 0, 0}, {9, 1, 61, 340, 1, 61, 1, 4}},
+        {"a record with better bests", {10, 5, 60, 341, 2, 100, 7, 3}, {10, 6, 60, 341, 3, 161, 8, 7}},
+        {"a record with worse bests", {8, 5, 62, 339, 2, 100, 7, 3}, {9, 6, 61, 340, 3, 161, 8, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartRound();
+        auto& d = P().SaveData;
+        const auto& b = c.before;
+        d.bestTriggerHappy = b.best;
+        d.bulletsFired = b.fired;
+        d.fastestRound = b.fastest;
+        d.highestRoundCash = b.highest;
+        d.noOfPerfects = b.perfects;
+        d.totalTime = b.total;
+        d.roundsPlayed = b.rounds;
+        d.noOfMisfires = b.misfires;
+        P().Score = 1000;
+        P().noOfRoundBullets = -1;
+        P().bestRunTotal = 9;
+        P().noOfBulletsFiredRound = 1;
+        P().noOfPefects = 1;
+        P().noOfMisfiresRound = 4;
+        P().TimeTaken = 200 * 61.9f; // 61 whole seconds
+        P().SettleRound(200, 1.7f);
+        EXPECT_EQ(P().RoundScore, 340);
+        EXPECT_EQ(P().Score, 1340);
+        ReloadProfile();
+        const auto& s = P().SaveData;
+        const auto& a = c.after;
+        EXPECT_EQ(P().Score, 1340);
+        EXPECT_EQ(s.noOfBullets, -1) << "the bullet was fired: none next round";
+        EXPECT_EQ(s.bestTriggerHappy, a.best);
+        EXPECT_EQ(s.bulletsFired, a.fired);
+        EXPECT_EQ(s.fastestRound, a.fastest);
+        EXPECT_EQ(s.highestRoundCash, a.highest);
+        EXPECT_EQ(s.noOfPerfects, a.perfects);
+        EXPECT_EQ(s.totalTime, a.total);
+        EXPECT_EQ(s.roundsPlayed, a.rounds);
+        EXPECT_EQ(s.noOfMisfires, a.misfires);
+        P().NewLevelStats();
+        EXPECT_TRUE(P().bulletList->IsEmpty());
+        G().Kill();
+    }
+}
+
+// The best run is the round's: the next round and a round of another player in the same session start
+// from nothing, and the other player's settlement keeps the best that player saved.
+TEST_F(Progress, TheBestRunStartsAfreshWithEveryRoundAndProfile) {
+    for (const char* name : {"Tester", "Other"}) {
+        SCOPED_TRACE(name);
+        StartRound();
+        P().bestRunTotal = 7; // as a round of Tester has left it
+        G().Kill();
+        auto screen = ::StartRound(name, 1, 2);
+        P().SaveData.bestTriggerHappy = 6;
+        P().WriteProfile(Game->CurrentProfile.get());
+        screen->Load();
+        screen->Start();
+        EXPECT_EQ(P().Name, name);
+        EXPECT_EQ(P().bestRunTotal, 0);
+        P().SettleRound(0, 1.0f);
+        EXPECT_EQ(P().SaveData.bestTriggerHappy, 6);
+        G().Kill();
+    }
+}
+
+TEST_F(Progress, ARoundStartsWithTheStageCashOfItsStageOnly) {
+    for (int round : {1, 2}) {
+        StartRound(1, round);
+        P().SaveData.StageStartScore = 250;
+        P().runTotal = 4;
+        P().NewLevelStats();
+        EXPECT_EQ(P().SaveData.StageStartScore, round == 1 ? 0 : 250) << "round " << round;
+        EXPECT_EQ(P().runTotal, 0);
+        G().Kill();
+    }
 }
 
 TEST_F(Progress, BulletsAndTheHatAtRoundStart) {

@@ -3,6 +3,7 @@
 
 #include "app/StateDump.h"
 #include "audio/AudioState.h"
+#include "cards/PointerHelpers.h"
 #include "cards/TBulletList.h"
 #include "cards/TCardList.h"
 #include "cards/THand.h"
@@ -222,15 +223,28 @@ TEST_F(RoundPlay, ABulletOfValueFourBecomesAFiveThatTakesAFourOrASix) {
 TEST_F(RoundPlay, TheFinishButtonReactsOnlyOnceTheStockIsEmpty) {
     StartRound();
     Chain(4, {9});
-    SetStock({Card(2)});
+    SetStock({Card(2), Card(3)});
+    Tick();
+    EXPECT_EQ(G().NoCardsLeft, 0) << "two stock cards left";
+    TurnStock();
     Tick();
     EXPECT_EQ(G().NoCardsLeft, 1) << "shown while the last card is on top";
+    // A point of the button that the last stock card does not cover: a click there reaches the button.
     auto button = G().Menu->FindButton("FinishLevelButton");
-    ClickAt(button->x + 10, button->y + 10);
-    EXPECT_EQ(G().OutroAnim->Active, 0);
+    auto last = G().Cards->GetCardAt(0);
+    ASSERT_TRUE(button && last);
+    float bx = -1, by = button->y + button->h / 2.0f;
+    for (float x = button->x + 2; x < button->x + button->w - 2 && bx < 0; x++) {
+        PointAt(x, by);
+        if (!PointerOn(*last)) bx = x;
+    }
+    ASSERT_GE(bx, 0) << "the last stock card covers the whole button";
+    ClickAt(bx, by);
+    EXPECT_EQ(G().OutroAnim->Active, 0) << "a stock card is left";
+    EXPECT_EQ(last->moveCard, TCard::Resting);
     TurnStock();
     EXPECT_EQ(G().deckIndex, -1);
-    ClickAt(button->x + 10, button->y + 10);
+    ClickAt(bx, by);
     EXPECT_EQ(G().OutroAnim->Active, 1);
     EXPECT_EQ(P().canClick, 0);
 }
@@ -248,6 +262,74 @@ TEST_F(RoundPlay, APerfectRoundPaysFiveHundredOnce) {
     EXPECT_EQ(P().noOfPefects, 1);
     EXPECT_EQ(G().Finish, G().perfectImg);
     EXPECT_EQ(G().OutroAnim->Active, 1);
+    EXPECT_EQ(P().bestRunTotal, 1) << "the run that cleared the table counts";
+}
+
+TEST_F(RoundPlay, OneColumnCardLeftIsNoPerfect) {
+    StartRound();
+    Chain(4, {5});
+    Play(0);
+    for (int i = 0; i < 400; i++)
+        Tick();
+    EXPECT_EQ(G().HandCardCount(), 1) << "the face-down card under the five";
+    EXPECT_EQ(P().RoundScore, 5);
+    EXPECT_EQ(P().noOfPefects, 0);
+    EXPECT_EQ(G().OutroAnim->Active, 0);
+}
+
+// In the tick a column card lands it belongs to the pile, and a click in that tick is judged against it: the
+// pile takes no click (the card is no longer its column's exposed card), a card one away from the landed
+// card is taken, one that only suited the card below is refused. A pointer that rested on the pile as the
+// card landed leaves no glow behind.
+TEST_F(RoundPlay, AClickInTheTickACardLandsIsJudgedAgainstTheLandedCard) {
+    struct Case {
+        const char* what;
+        int column; // the column clicked; -1 the pile
+        bool click; // clicked every tick of the flight, or only pointed at
+        bool taken; // the clicked card leaves for the pile
+        int misfires, cash;
+    } cases[] = {
+        {"the pile clicked", -1, true, false, 0, 5},
+        {"the pile pointed at", -1, false, false, 0, 5},
+        {"an eight of diamonds, playable on the seven below only", 3, true, false, 1, 5},
+        {"a nine, playable on the eight", 4, true, true, 0, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartRound();
+        SetPile({Card(9, "Spades"), Card(7, "Clubs")});
+        ClearColumns();
+        auto eight = Card(8, "Spades");
+        SetColumn(0, {Card(12, "Clubs"), eight});
+        SetColumn(3, {Card(12, "Hearts"), Card(8, "Diamonds")});
+        SetColumn(4, {Card(12, "Diamonds"), Card(9, "Hearts")});
+        auto target = c.column < 0 ? nullptr : G().hands[c.column]->ExposedCard();
+        float tx = target ? target->x : TGameScreen::kPileX, ty = target ? target->y : TGameScreen::kPileY;
+        ClickAt(eight->x, eight->y);
+        ASSERT_EQ(eight->moveCard, TCard::ToPile);
+        for (int i = 0; i < 400 && G().DiscardPile->findCurrentDiscardCard() != eight; i++) {
+            if (c.click)
+                ClickAt(tx, ty);
+            else {
+                PointAt(tx, ty);
+                Tick();
+            }
+        }
+        ASSERT_EQ(G().DiscardPile->findCurrentDiscardCard(), eight);
+        EXPECT_EQ(eight->moveCard, TCard::Resting) << "played once";
+        EXPECT_EQ(P().RoundScore, c.cash);
+        EXPECT_EQ(P().noOfMisfiresRound, c.misfires);
+        if (target) {
+            EXPECT_EQ(target->moveCard == TCard::ToPile, c.taken);
+        }
+        PointAt(10, 10);
+        EXPECT_TRUE(Settle()) << "the round goes on";
+        for (int i = 0; i < 5; i++)
+            Tick();
+        EXPECT_EQ(G().DiscardPile->findCurrentDiscardCard().get(), (c.taken ? target : eight).get());
+        EXPECT_NE(eight->GlowMode, 3) << "the pile card does not glow";
+        G().Kill();
+    }
 }
 
 TEST_F(RoundPlay, ASpecialCardLastPlaysItsGameThenTheRoundIsPerfectWithoutGivingClicksBack) {

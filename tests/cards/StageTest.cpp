@@ -146,6 +146,19 @@ TEST_F(Stages, APerfectMeetsTheObjectiveDuringPlayWithItsDialogsAndTheRoundWaits
     EXPECT_EQ(P().Unlocked, 5) << "met once";
 }
 
+TEST_F(Stages, OneColumnCardLeftDoesNotMeetAPerfectObjective) {
+    StartRound(4);
+    LastCardOnTheTable();
+    SetColumn(1, {Card(12, "Diamonds")}, true);
+    PlayColumn(0);
+    for (int i = 0; i < 200; i++)
+        Tick();
+    EXPECT_EQ(G().HandCardCount(), 1);
+    EXPECT_EQ(P().Unlocked, 4);
+    EXPECT_EQ(G().objectiveMetInRound, 0);
+    EXPECT_FALSE(G().stageCompleteDialog);
+}
+
 TEST_F(Stages, ATriggerHappyRunMeetsTheObjectiveOnlyOnTheNewestStageAndWithTheGlovesPaysThreeTimes) {
     for (int unlocked : {2, 3}) {
         StartRound(2);
@@ -339,6 +352,34 @@ TEST_F(Stages, AProfileBeyondTheLastStageLoadsAsTheLastStage) {
     ReloadProfile();
     EXPECT_EQ(P().Level, 10);
     EXPECT_EQ(P().Unlocked, 11);
+}
+
+TEST_F(Stages, AStageWithoutItsObjectiveFailsAfterTheTenthRoundNotTheNinth) {
+    struct Case {
+        int round, nextRound;
+        bool failed;
+    } cases[] = {{9, 10, false}, {10, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("round " + std::to_string(c.round));
+        StartRound(2, c.round);
+        P().SaveData.StageStartScore = 999;
+        P().WriteProfile(Game->CurrentProfile.get());
+        P().RoundScore = 100;
+        auto& lc = EnterLevelComplete();
+        ClickButton(*lc.Menu, "continue");
+        ASSERT_EQ(lc.stageCompleteDialog != nullptr, c.failed);
+        if (c.failed) {
+            EXPECT_EQ(lc.stageCompleteDialog->title, "Stage Failed!");
+        }
+        EXPECT_EQ(lc.stageComplete, 0);
+        EXPECT_EQ(lc.nextlevel, 0);
+        EXPECT_EQ(P().Level, 2);
+        EXPECT_EQ(P().SaveData.round, c.nextRound);
+        EXPECT_EQ(P().SaveData.StageStartScore, c.failed ? 0 : 1099);
+        lc.Kill();
+        EXPECT_EQ(Saved().SaveData.round, c.nextRound);
+        EXPECT_EQ(Saved().Level, 2);
+    }
 }
 
 TEST_F(Stages, TheFailedStageDialogHoldsTheScreenUntilItIsClosed) {

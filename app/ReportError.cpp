@@ -36,6 +36,9 @@ void ShowMessageOnScreen(const std::string& message, int width, int height) {
     float bx = static_cast<float>((ScreenWidth - width) / 2);
     float by = static_cast<float>((ScreenHeight - height) / 2);
     int lineHeight = platform::ImageFont::TextHeight("");
+    // Headless, no key can come but one already sent: the box is drawn once (a screenshot shows it) and
+    // the game goes on at once.
+    const bool headless = platform::Services().Headless();
     for (;;) {
         in.Update();
         if (AnyKeyHit() || MouseHits() > 0 || in.CloseRequested() || !d.IsOpen()) break;
@@ -60,6 +63,10 @@ void ShowMessageOnScreen(const std::string& message, int width, int height) {
             press, static_cast<float>((ScreenWidth - platform::ImageFont::TextWidth(press)) / 2),
             by + height - 10 - lineHeight);
         d.Present(1);
+        if (headless) {
+            in.Update();
+            break;
+        }
     }
     d.SetColor(255, 255, 255);
     FlushKeysAndMouse();
@@ -85,6 +92,8 @@ void ReportError(const std::string& message, int fatal) {
         // the input mode it had, or its keys would stay dead for the rest of the run.
         const int eventInput = UsePlatformInput == 0;
         UsePolledInput();
+        // Headless, the box waits for nobody: the message goes to standard error as well.
+        if (platform::Services().Headless()) platform::Services().system().MessageBox(kProductName, message);
         ShowMessageOnScreen(message);
         if (eventInput) UseEventInput();
     } else {

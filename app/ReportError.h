@@ -10,15 +10,16 @@ extern std::string ErrorLogPath;
 extern int ReportMissingAssets;
 
 // The error routine. With the display open and ErrorsOnScreen 1 the message is shown on the game screen
-// until a key or button is pressed, written to the error log, and a fatal error then ends the program
-// (without the shutdown routine). Otherwise the message goes to a system message box and is raised as a
+// until a key or button is pressed (headless: drawn once and written to standard error, as nobody can
+// press a key), written to the error log, and a fatal error then ends the program (without the shutdown
+// routine). Otherwise the message goes to a system message box and is raised as a
 // GameError for the entry sequence.
 void ReportError(const std::string& message, int fatal);
 // A file that could not be saved (message: the failure text, the path and the reason). While the game runs
 // (errors are shown on its screen) it goes on: the message is shown as a notice over the screen and written
 // to the error log, and the old file stays as it was. During start-up it is a fatal error like any other.
 void ReportSaveFailure(const std::string& message);
-// The on-screen message box; returns when a key or mouse button has been pressed.
+// The on-screen message box; returns when a key or mouse button has been pressed (headless: once drawn).
 void ShowMessageOnScreen(const std::string& message, int width = 600, int height = 100);
 // Writes the three lines of the error log; a log that cannot be written is skipped.
 void WriteErrorLogFile(const std::string& message);

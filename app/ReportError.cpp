@@ -15,6 +15,7 @@
 int WriteErrorLog = 1;
 std::string ErrorLogPath;
 int ReportMissingAssets = 1;
+int ErrorsWaitForKey = 1;
 
 void WriteErrorLogFile(const std::string& message) {
     TDateTime now;
@@ -36,9 +37,8 @@ void ShowMessageOnScreen(const std::string& message, int width, int height) {
     float bx = static_cast<float>((ScreenWidth - width) / 2);
     float by = static_cast<float>((ScreenHeight - height) / 2);
     int lineHeight = platform::ImageFont::TextHeight("");
-    // Headless, no key can come but one already sent: the box is drawn once (a screenshot shows it) and
-    // the game goes on at once.
-    const bool headless = platform::Services().Headless();
+    // When no key can come but one already sent, the box is drawn once and the game goes on at once.
+    const bool headless = ErrorsWaitForKey == 0;
     for (;;) {
         in.Update();
         if (AnyKeyHit() || MouseHits() > 0 || in.CloseRequested() || !d.IsOpen()) break;
@@ -92,8 +92,8 @@ void ReportError(const std::string& message, int fatal) {
         // the input mode it had, or its keys would stay dead for the rest of the run.
         const int eventInput = UsePlatformInput == 0;
         UsePolledInput();
-        // Headless, the box waits for nobody: the message goes to standard error as well.
-        if (platform::Services().Headless()) platform::Services().system().MessageBox(kProductName, message);
+        // A box that waits for nobody: the message goes to standard error as well.
+        if (ErrorsWaitForKey == 0) platform::Services().system().MessageBox(kProductName, message);
         ShowMessageOnScreen(message);
         if (eventInput) UseEventInput();
     } else {

@@ -8,10 +8,13 @@ extern int WriteErrorLog;
 extern std::string ErrorLogPath;
 // 1: a name that no image or sound bears is a fatal error.
 extern int ReportMissingAssets;
+// 0 when nobody can answer the on-screen message box (the program run headless, without a script to send
+// keys): the message is drawn once and written to standard error, and the error routine goes on at once.
+extern int ErrorsWaitForKey;
 
 // The error routine. With the display open and ErrorsOnScreen 1 the message is shown on the game screen
-// until a key or button is pressed (headless: drawn once and written to standard error, as nobody can
-// press a key), written to the error log, and a fatal error then ends the program (without the shutdown
+// until a key or button is pressed (drawn once and written to standard error when ErrorsWaitForKey is 0),
+// written to the error log, and a fatal error then ends the program (without the shutdown
 // routine). Otherwise the message goes to a system message box and is raised as a
 // GameError for the entry sequence.
 void ReportError(const std::string& message, int fatal);
@@ -19,7 +22,8 @@ void ReportError(const std::string& message, int fatal);
 // (errors are shown on its screen) it goes on: the message is shown as a notice over the screen and written
 // to the error log, and the old file stays as it was. During start-up it is a fatal error like any other.
 void ReportSaveFailure(const std::string& message);
-// The on-screen message box; returns when a key or mouse button has been pressed (headless: once drawn).
+// The on-screen message box; returns when a key or mouse button has been pressed (once drawn when
+// ErrorsWaitForKey is 0).
 void ShowMessageOnScreen(const std::string& message, int width = 600, int height = 100);
 // Writes the three lines of the error log; a log that cannot be written is skipped.
 void WriteErrorLogFile(const std::string& message);

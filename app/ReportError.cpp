@@ -15,6 +15,7 @@
 int WriteErrorLog = 1;
 std::string ErrorLogPath;
 int ReportMissingAssets = 1;
+int ErrorsWaitForKey = 1;
 
 void WriteErrorLogFile(const std::string& message) {
     TDateTime now;
@@ -46,6 +47,8 @@ void ShowMessageOnScreen(const std::string& message, int width, int height) {
     float bx = static_cast<float>((ScreenWidth - width) / 2);
     float by = static_cast<float>((ScreenHeight - height) / 2);
     int lineHeight = platform::ImageFont::TextHeight("");
+    // When no key can come but one already sent, the box is drawn once and the game goes on at once.
+    const bool headless = ErrorsWaitForKey == 0;
     for (;;) {
         in.Update();
         if (AnyKeyHit() || MouseHits() > 0 || in.CloseRequested() || !d.IsOpen()) break;
@@ -70,6 +73,10 @@ void ShowMessageOnScreen(const std::string& message, int width, int height) {
             press, static_cast<float>((ScreenWidth - platform::ImageFont::TextWidth(press)) / 2),
             by + height - 10 - lineHeight);
         d.Present(1);
+        if (headless) {
+            in.Update();
+            break;
+        }
     }
     d.SetColor(255, 255, 255);
     FlushKeysAndMouse();
@@ -101,6 +108,8 @@ void ReportError(const std::string& message, int fatal) {
         // the input mode it had, or its keys would stay dead for the rest of the run.
         const int eventInput = UsePlatformInput == 0;
         UsePolledInput();
+        // A box that waits for nobody: the message goes to standard error as well.
+        if (ErrorsWaitForKey == 0) platform::Services().system().MessageBox(kProductName, message);
         ShowMessageOnScreen(message);
         if (eventInput) UseEventInput();
     } else {

@@ -9,10 +9,14 @@ extern int WriteErrorLog;
 extern std::string ErrorLogPath;
 // 1: a name that no image or sound bears is a fatal error.
 extern int ReportMissingAssets;
+// 0 when nobody can answer the on-screen message box (the program run headless, without a script to send
+// keys): the message is drawn once and written to standard error, and the error routine goes on at once.
+extern int ErrorsWaitForKey;
 
 // The error routine. With the display open and ErrorsOnScreen 1 the message is shown on the game screen
-// until a key or button is pressed, written to the error log, and a fatal error then ends the program
-// (without the shutdown routine). Otherwise the message goes to a system message box and is raised as a
+// until a key or button is pressed (drawn once and written to standard error when ErrorsWaitForKey is 0),
+// written to the error log, and a fatal error then ends the program (without the shutdown
+// routine). Otherwise the message goes to a system message box and is raised as a
 // GameError for the entry sequence.
 void ReportError(const std::string& message, int fatal);
 // A file that could not be saved (message: the failure text, the path and the reason). While the game runs
@@ -23,7 +27,8 @@ void ReportSaveFailure(const std::string& message);
 // the path and the reason). It is shown as a notice while the game's screen is up, and always written to
 // the error log and the debug log.
 void ReportReadFailure(const std::string& message);
-// The on-screen message box; returns when a key or mouse button has been pressed.
+// The on-screen message box; returns when a key or mouse button has been pressed (once drawn when
+// ErrorsWaitForKey is 0).
 void ShowMessageOnScreen(const std::string& message, int width = 600, int height = 100);
 // The most the error log holds; the oldest entries go first.
 constexpr std::size_t ErrorLogMaxBytes = 64 * 1024;

@@ -165,3 +165,25 @@ std::string EncodeUtf8(char32_t cp) {
     }
     return out;
 }
+
+std::string TrimSpaces(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string UpperFirstCharacter(const std::string& text) {
+    if (text.empty()) return text;
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    if (lead >= 'a' && lead <= 'z') return static_cast<char>(lead - 'a' + 'A') + text.substr(1);
+    // Latin-1 small letters: two bytes, C3 A0 to C3 BE; the capital is 0x20 lower (C3 80 to C3 9E).
+    if (lead == 0xC3 && text.size() >= 2) {
+        const unsigned char second = static_cast<unsigned char>(text[1]);
+        if (second >= 0xA0 && second <= 0xBE && second != 0xB7) {
+            std::string out = text;
+            out[1] = static_cast<char>(second - 0x20);
+            return out;
+        }
+    }
+    return text;
+}

@@ -26,3 +26,8 @@ std::string EnsureSlash(const std::string& path);
 // Code points of a UTF-8 text; a byte that does not start a valid sequence stands for itself.
 std::vector<char32_t> DecodeUtf8(const std::string& text);
 std::string EncodeUtf8(char32_t codepoint);
+// The characters of the text from the first to the last that is not a space.
+std::string TrimSpaces(const std::string& text);
+// The UTF-8 text with its first character upper-cased: a to z and the Latin-1 small letters that have a
+// capital (à to þ but ÷); any other first character stays.
+std::string UpperFirstCharacter(const std::string& text);

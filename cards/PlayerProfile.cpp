@@ -64,6 +64,10 @@ std::shared_ptr<TDialogTextInput> NewPlayerPrompt(int withCancel) {
     prompt->CaptionOffsetY = 28;
     prompt->TextInput->CursorOn = 1;
     prompt->TextInput->MakeCharsFileNameSafe();
+    // Names hold the letters of the Western European languages; the check refuses any other character
+    // typed, with its message, rather than dropping it unseen.
+    prompt->TextInput->AllowExtendedChars = 1;
+    prompt->TrimEntry = 1;
     prompt->MenuCreate(withCancel, 50);
     prompt->Shadow = TShadow::Create(3, 3, 0.4f);
     prompt->DrawHighlight = 0;
@@ -82,7 +86,7 @@ std::shared_ptr<TDialogTextInput> NewPlayerPrompt(int withCancel) {
 }
 
 int CheckPlayerName(const std::string& text, std::string& message) {
-    if (CheckProfileName(text, message) != 1) return -1;
+    if (CheckNewProfileName(text, message) != 1) return -1;
     if (platform::FileExists(ProfileFilePath(text))) {
         message = "A Dustrunner with this name already exists!";
         return -1;

@@ -13,11 +13,20 @@ constexpr int MaxProfileNameLength = 10;
 // Shown when a name is refused.
 extern const std::string ProfileNameMessage;
 
-// 1 when the name is a plain file stem: not empty, at most MaxProfileNameLength characters, no "/" or "\",
-// no control character, not starting with "." (which also rules out "." and ".."). Otherwise -1 with
-// message = ProfileNameMessage; message is "" when the name is accepted.
+// 1 when the name is a plain file stem: at most MaxProfileNameLength characters, at least one of them not a
+// space, no "/" or "\", no control character, not starting with "." (which also rules out "." and "..").
+// Otherwise -1 with message = ProfileNameMessage; message is "" when the name is accepted.
 int CheckProfileName(const std::string& name, std::string& message);
 bool IsPlainProfileName(const std::string& name);
+
+// A name a player gives a new profile: a plain file stem in well-formed UTF-8, without a space at either
+// end, whose characters are the printable ASCII characters and the letters of the Western European
+// languages (Latin-1's À to ÿ but × and ÷; the game's fonts draw all of them). 1, or -1 with message =
+// ProfileNameMessage.
+int CheckNewProfileName(const std::string& name, std::string& message);
+// The name as typed, made ready for the check: spaces at either end dropped, the first character
+// upper-cased when upperFirst.
+std::string TidyProfileName(const std::string& typed, bool upperFirst);
 
 // The profile folder + name + ".dat". Only for names that passed the check.
 std::string ProfileFilePath(const std::string& name);

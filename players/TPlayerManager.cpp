@@ -21,8 +21,6 @@
 #include "ui/TMenu.h"
 #include "ui/TTextInput.h"
 
-#include <cctype>
-
 namespace {
 void DrawVeil() {
     auto& d = platform::Services().display();
@@ -222,11 +220,9 @@ void TPlayerManager::ResetMenu() {
 }
 
 void TPlayerManager::NameEntered(const std::string& typed) {
-    std::string name = typed;
-    if (UpperFirstChar && !name.empty())
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    const std::string name = TidyProfileName(typed, UpperFirstChar != 0);
     std::string message;
-    if (CheckProfileName(name, message) != 1) {
+    if (CheckNewProfileName(name, message) != 1) {
         ShowMessage(message);
         return;
     }

@@ -4,12 +4,14 @@
 #include "app/TGame.h"
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
+#include "gfx/TGameImage.h"
 #include "players/TPlayerManager.h"
 #include "screens/TGameMenu.h"
 #include "screens/TOptionsScreen.h"
 #include "screens/TTitleScreen.h"
 #include "ui/TDialogTextInput.h"
 #include "ui/TLabel.h"
+#include "ui/TListBox.h"
 #include "ui/TMenu.h"
 #include "ui/TSlider.h"
 
@@ -35,6 +37,7 @@ void AddButtonCentres(StateDump::Entries& e, const std::string& prefix, TMenu* m
         if (!withState) return;
         e.emplace_back(p + "disabled", DumpValue(b->Disabled));
         e.emplace_back(p + "clickable", DumpValue(!b->Disabled || b->ClickDisabled ? 1 : 0));
+        e.emplace_back(p + "picture", b->image ? b->image->name : std::string());
     });
 }
 
@@ -54,6 +57,14 @@ void AddFrontEndState(StateDump::Entries& e) {
         e.emplace_back("title.prompt", DumpValue(t.EnterName && t.EnterName->Active ? 1 : 0));
         e.emplace_back("title.manager", DumpValue(t.PlayerManager && t.PlayerManager->Active ? 1 : 0));
         e.emplace_back("title.welcome", t.Welcome ? t.Welcome->Text : std::string());
+        if (t.PlayerManager && t.PlayerManager->Active && t.PlayerManager->ListBox) {
+            auto& list = *t.PlayerManager->ListBox;
+            e.emplace_back("title.manager.count", DumpValue(list.Count()));
+            for (int i = 0; i < list.Count(); i++) {
+                auto line = list.Strings->ValueAtIndex(static_cast<std::size_t>(i));
+                e.emplace_back("title.manager.line." + std::to_string(i), line ? *line : std::string());
+            }
+        }
         AddButtonCentres(e, "title.", t.Menu.get(), false);
     }
     if (OptionsScreen && current == OptionsScreen) {

@@ -107,6 +107,7 @@ void TOptionsScreen::Load() {
         Menu->FindButton(button)->LoadDisabled(std::string(button) + "disabled");
     SetDriverButtons();
     SetBitButtons();
+    shownFullScreen_ = Game->FullScreen;
     Game->FadeMusic = 0;
 
     auto slider = [&](const char* sliderName, int row, int value) {
@@ -190,10 +191,20 @@ int TOptionsScreen::SaveProfileOnExit() {
     return back && back.get() != this ? back->SaveProfileOnExit() : 0;
 }
 
+void TOptionsScreen::ShowDisplayMode() {
+    ReloadToggleButton(*Menu->FindButton("fullscreen"), Game->FullScreen, "fullscreen");
+    // The depth buttons only work in full screen.
+    SetBitButtons();
+    shownFullScreen_ = Game->FullScreen;
+}
+
 int TOptionsScreen::Logic() {
     TScreen::Logic();
     Menu->SetY(kMenuTop);
     LightAngle += LightSpeed * LogicDelta;
+    // Alt+Enter switches the display without the screen's toggle: show the mode the display is in before
+    // the menu is read.
+    if (shownFullScreen_ != Game->FullScreen) ShowDisplayMode();
 
     for (int depth : {32, 16}) {
         if (!Menu->Clicked(std::to_string(depth))) continue;
@@ -208,9 +219,7 @@ int TOptionsScreen::Logic() {
     }
     if (Menu->Clicked("fullscreen")) {
         Game->ToggleFullScreen();
-        ReloadToggleButton(*Menu->FindButton("fullscreen"), Game->FullScreen, "fullscreen");
-        // The depth buttons only work in full screen.
-        SetBitButtons();
+        ShowDisplayMode();
     }
     if (Menu->Clicked("vsync")) {
         Game->ToggleVSync();

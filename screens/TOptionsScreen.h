@@ -56,7 +56,11 @@ private:
     void Save();
     // The row of the screen's controls: (row centre y) for label row i (0 full screen ... 6 music).
     float RowCentreY(int row) const;
+    // The full-screen toggle and the depth buttons after the display's mode.
+    void ShowDisplayMode();
     int controlsX_ = 0;
+    // The mode the toggle shows (Alt+Enter may change the display's behind the screen's back).
+    int shownFullScreen_ = -1;
 };
 
 extern std::shared_ptr<TOptionsScreen> OptionsScreen;

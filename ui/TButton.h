@@ -32,7 +32,9 @@ public:
     int OKButton = 0;
     int OKButtonUseSpace = 1;
     int Disabled = 0;
-    int ClickDisabled = 1;
+    // A disabled button takes no input: no mouse-over, no click, no sound. Set 1 where the disabled picture
+    // only marks an option not chosen and the button still answers.
+    int ClickDisabled = 0;
     int ClickWhenDown = 0;
     std::shared_ptr<TGameImage> ImageDisabled, ImageMouseClick;
     float MouseClickDuration = 0;

@@ -13,8 +13,6 @@
 #include "ui/TMenu.h"
 #include "ui/TTextInput.h"
 
-#include <cctype>
-
 std::shared_ptr<TDialogTextInput> TDialogTextInput::Create(const std::string& caption,
                                                            const std::string& prompt, int maxLength,
                                                            const std::shared_ptr<TGameImage>& background,
@@ -139,8 +137,9 @@ int TDialogTextInput::Manage() {
 
 int TDialogTextInput::OKClick(int fromKeyboard) {
     auto& entry = TextInput->Text;
-    if (UppercaseFirstChar && !entry.empty())
-        entry[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(entry[0])));
+    if (TrimEntry) entry = TrimSpaces(entry);
+    if (UppercaseFirstChar) entry = UpperFirstCharacter(entry);
+    TextInput->CurrentChar = TextInput->Length() + 1;
     std::string message;
     if (ErrorCheckFunc && ErrorCheckFunc(entry, message) == -1) {
         if (fromKeyboard) ClickSound();

@@ -36,6 +36,8 @@ public:
     std::shared_ptr<TScreen> OKClickedScreen;
     int DrawDisabled = 0;
     int UppercaseFirstChar = 1;
+    // Drop the spaces at either end of the entry on acceptance (before the capital and the check).
+    int TrimEntry = 0;
 
     static std::shared_ptr<TDialogTextInput> Create(const std::string& caption, const std::string& prompt,
                                                     int maxLength,

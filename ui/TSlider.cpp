@@ -55,7 +55,9 @@ int TSlider::Manage() {
         return 0;
     }
     MouseOver = 1;
-    if (m.mb == 0) return 0;
+    // A press and release within one tick (a tap, a quick click) leaves no button down but a click
+    // counted: it sets the value as a held press at that point would.
+    if (m.mb == 0 && m.mh == 0) return 0;
     int v;
     if (m.x <= x + Border)
         v = 0;

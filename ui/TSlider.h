@@ -8,7 +8,7 @@
 class TGameImage;
 
 // A horizontal 0..100 control: a bar image with a dot drawn at the value. Holding a mouse button over the
-// bar sets the value from the pointer.
+// bar, or a click on it, sets the value from the pointer.
 class TSlider : public TSprite {
 public:
     std::string Ext = ".png";

@@ -48,8 +48,9 @@ public:
     // One tick: 1 accepted (Enter), -1 aborted (Escape), else 0.
     virtual int Manage();
     virtual void Draw();
+    // Characters in the entry.
+    int Length() const;
 
 private:
-    int Length() const;
     void DrawString(const std::string& s, float px, float py, bool shadowed);
 };

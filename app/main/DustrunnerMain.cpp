@@ -1,6 +1,7 @@
 // The game program.
 #include "app/GameEntry.h"
 #include "app/ProgramOptions.h"
+#include "app/ReportError.h"
 #include "platform/CloseSignals.h"
 #include "platform/DataFolder.h"
 #include "platform/PathResolver.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     platform::InstallCloseSignals();
     platform::PlatformOptions options;
     options.headless = platform::HeadlessRequested();
+    // Headless, no key can ever answer a message box.
+    if (options.headless) ErrorsWaitForKey = 0;
     options.windowClass = kDesktopName;
     std::string error;
     auto p = platform::Platform::Create(options, &error);

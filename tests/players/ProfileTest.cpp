@@ -266,7 +266,9 @@ TEST_F(ProfileTest, NamesThatAreNotPlainFileStemsAreRefused) {
                                               "Elevenchars",
                                               std::string("a\0b", 3),
                                               "tab\tx",
-                                              "new\nline"};
+                                              "new\nline",
+                                              " ",
+                                              "   "};
     const auto before = Tree();
     for (const auto& name : refused) {
         SCOPED_TRACE("name '" + name + "'");
@@ -297,6 +299,37 @@ TEST_F(ProfileTest, NamesThatAreNotPlainFileStemsAreRefused) {
         std::string message = "unset";
         EXPECT_EQ(CheckProfileName(name, message), 1);
         EXPECT_EQ(message, "");
+    }
+}
+
+// A name given to a new player: tidied (spaces at the ends dropped, the first letter a capital, accented
+// ones too), then held to the characters of the Western European languages.
+TEST_F(ProfileTest, ANewNameIsTidiedAndHeldToWesternEuropeanLetters) {
+    struct Tidy {
+        const char* typed;
+        const char* tidied;
+    };
+    for (const Tidy& t :
+         {Tidy{"  zoé ñu  ", "Zoé ñu"}, Tidy{"élan", "Élan"}, Tidy{"øyvind", "Øyvind"}, Tidy{"ßa", "ßa"},
+          Tidy{"ÿ", "ÿ"}, Tidy{"÷x", "÷x"}, Tidy{"   ", ""}, Tidy{"bob", "Bob"}})
+        EXPECT_EQ(TidyProfileName(t.typed, true), t.tidied) << t.typed;
+    EXPECT_EQ(TidyProfileName(" élan ", false), "élan");
+
+    struct Row {
+        std::string name;
+        int result;
+    };
+    const Row rows[] = {
+        {"Zoé Ñu", 1},   {"Straße", 1},  {"Øyvind", 1},     {"Ann-Marie", 1}, {"ÀÿÞþ", 1},
+        {"O'Hara 2", 1}, {" ", -1},      {"", -1},          {" Ann", -1},     {"Ann ", -1},
+        {"Ann€", -1},    {"Łukasz", -1}, {"Ann×", -1},      {"a÷b", -1},      {"Ann\u00A0", -1},
+        {"Zo\xE9", -1},  {"\xC3", -1},   {"Ann\u00BF", -1}, {"日本", -1},     {"a/b", -1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("name '" + r.name + "'");
+        std::string message = "unset";
+        EXPECT_EQ(CheckNewProfileName(r.name, message), r.result);
+        EXPECT_EQ(message, r.result == 1 ? "" : ProfileNameMessage);
     }
 }
 

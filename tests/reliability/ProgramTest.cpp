@@ -49,6 +49,23 @@ TEST_F(Program, AFatalErrorEndsWithAFailureExitCodeAndIsLogged) {
     EXPECT_FALSE(fs::exists(shared + "GoodExit.dat"));
 }
 
+// Headless, a fatal error once the display is open (the fonts are there, the pictures are not) cannot wait
+// for a key: it is written to standard error and the error log at once and the program ends with 1.
+TEST_F(Program, AHeadlessFatalErrorOnTheGameScreenEndsAtOnce) {
+    const std::string program = ProgramWithoutData();
+    fs::copy(std::string(DUSTRUNNER_DATA_DIR) + "/fonts", root + "/bin/data/fonts",
+             fs::copy_options::recursive);
+    ChildProcess game;
+    ASSERT_TRUE(game.Start(program, {}, Environment(), root + "/stderr.txt"));
+    EXPECT_EQ(game.Wait(60000), kFatalExit) << "the program waited for a key";
+    const std::string message = "Error loading ";
+    EXPECT_NE(ReadText(root + "/stderr.txt").find(message), std::string::npos)
+        << ReadText(root + "/stderr.txt");
+    EXPECT_NE(ReadText(shared + "ErrorLog.txt").find("\r\n" + message), std::string::npos)
+        << ReadText(shared + "ErrorLog.txt");
+    EXPECT_FALSE(fs::exists(shared + "GoodExit.dat"));
+}
+
 TEST_F(Program, ASecondCopySaysSoInOneLineAndFails) {
     platform::InstanceLock first;
     ASSERT_EQ(first.Acquire(shared, kProductName), platform::InstanceLock::Result::Acquired);

@@ -4,14 +4,19 @@
 #include "GameFixture.h"
 #include "app/Globals.h"
 #include "app/TGame.h"
+#include "app/TextHelpers.h"
 #include "cards/PlayerProfile.h"
 #include "platform/FileAccess.h"
+#include "platform/ImageFont.h"
 #include "players/ProfileName.h"
 #include "screens/GameSetup.h"
+#include "ui/GameFonts.h"
+#include "ui/TBitmapFont.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +88,75 @@ TEST_F(FrontEnd, TheFirstLaunchAsksForANameBeforeTheMenuCanBeUsed) {
 TEST_F(FrontEnd, AStartInAnEmptyHomeLeavesTheKeysToTheGame) {
     options_.firstScreen = [] { return StartRound("Bob", 1, 1); };
     ASSERT_EQ(Run({"until fade.active 0 3000", "key P", "frames 5", "expect paused 1"}), 0) << message_;
+}
+
+// Names: a blank one and one with a character outside the Western European letters are refused with the
+// message; spaces at the ends go; accented letters stay, are drawn by every font that shows a name and
+// come back the same after a restart (profile file, remembered player, player manager).
+TEST_F(FrontEnd, NamesKeepTheirAccentsAndNeedAVisibleCharacter) {
+    std::vector<std::string> undrawn;
+    StartOnTitle("", [&] {
+        std::vector<std::pair<const char*, std::function<double(const std::string&)>>> fonts = {
+            {"oldtown", [](const std::string& t) { return BitmapFontOldTown->StringWidth(t); }},
+            {"nashville", [](const std::string& t) { return BitmapFontNashville->StringWidth(t); }},
+            {"pointedly", [](const std::string& t) { return BitmapFontPointedly->StringWidth(t); }},
+            {"OldTown.ttf", [](const std::string& t) { return FontOldTown31->Width(t); }}};
+        for (char32_t c = 0x20; c <= 0xFF; c++) {
+            const std::string letter = EncodeUtf8(c);
+            std::string why;
+            if (c == ' ' || CheckNewProfileName("A" + letter + "A", why) != 1) continue;
+            for (const auto& [font, width] : fonts)
+                if (width(letter) <= 0) undrawn.push_back(std::string(font) + " " + letter);
+        }
+    });
+    const std::string message = "That name cannot be used for a player!";
+    ASSERT_EQ(Run(OnTitle({"expect title.prompt 1",
+                           "text  ",
+                           "frames 5",
+                           "key Enter",
+                           "frames 30",
+                           "expect title.prompt 1",
+                           "dump blank.json",
+                           "key Enter",
+                           "frames 30",
+                           "text ann€",
+                           "frames 5",
+                           "key Enter",
+                           "frames 30",
+                           "dump euro.json",
+                           "key Enter",
+                           "frames 30",
+                           "key Backspace",
+                           "key Backspace",
+                           "key Backspace",
+                           "key Backspace",
+                           "frames 5",
+                           "text  zoé Ñu ",
+                           "frames 5",
+                           "key Enter",
+                           "until title.prompt 0 3000",
+                           "expect title.welcome Howdy Zoé Ñu",
+                           "expect settings.ProfileName Zoé Ñu",
+                           "frames 30",
+                           "shot " + Kept("title-accents.png")})),
+              0)
+        << message_;
+    EXPECT_TRUE(undrawn.empty()) << ::testing::PrintToString(undrawn);
+    for (const char* dump : {"/blank.json", "/euro.json"})
+        EXPECT_NE(ReadText(dir_ + dump).find(message), std::string::npos) << dump;
+    // The next start: the remembered player and the manager's list read the name back unchanged.
+    StartOnTitle("");
+    ASSERT_EQ(
+        Run(OnTitle({"expect title.prompt 0", "expect title.manager 0", "expect title.welcome Howdy Zoé Ñu",
+                     "expect settings.ProfileName Zoé Ñu", "click 400 478", "until title.manager 1 3000",
+                     "frames 60", "expect title.manager.count 1", "expect title.manager.line.0 Zoé Ñu",
+                     "shot " + Kept("manager-accents.png")})),
+        0)
+        << message_;
+    bool file = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(options_.home))
+        file = file || entry.path().filename() == "Zoé Ñu.dat";
+    EXPECT_TRUE(file);
 }
 
 TEST_F(FrontEnd, AProfileWithoutANameIsDeletedAndTheManagerOpens) {
@@ -218,6 +292,32 @@ TEST_F(FrontEnd, TheDepthButtonsAreInertInAWindowAndDirectXAlways) {
     EXPECT_EQ(ReadText(dir_ + "/depth.txt"), "");
     EXPECT_NE(ReadText(dir_ + "/slider.txt").find("buttonclick"), std::string::npos)
         << ReadText(dir_ + "/slider.txt");
+}
+
+// Alt+Enter while the options show: the toggle and the depth buttons follow the display each way.
+TEST_F(FrontEnd, TheOptionsFollowAltEnter) {
+    StartOnTitle("Ada", [] { Game->FullScreen = 1; });
+    // A first start makes the profile; the keys of a start that has to make it stay blocked.
+    ASSERT_EQ(Run(OnTitle({})), 0) << message_;
+    const auto altEnter = std::vector<std::string>{"keydown LAlt", "frames 2",   "key Enter",
+                                                   "frames 2",     "keyup LAlt", "frames 3"};
+    // (full screen, toggle picture, the other depth button clickable)
+    const auto shows = [](int full) {
+        return std::vector<std::string>{"expect options.fullscreen " + std::to_string(full),
+                                        std::string("expect options.button.fullscreen.picture ") +
+                                            (full ? "ON" : "OFF"),
+                                        "expect options.button.16.clickable " + std::to_string(full),
+                                        "expect options.button.32.clickable " + std::to_string(full)};
+    };
+    std::vector<std::string> lines = {kOptions, "until screen options 3000", "until fade.active 0 2000"};
+    bool first = true;
+    for (int full : {1, 0, 1}) {
+        if (!first) lines.insert(lines.end(), altEnter.begin(), altEnter.end());
+        first = false;
+        auto expect = shows(full);
+        lines.insert(lines.end(), expect.begin(), expect.end());
+    }
+    ASSERT_EQ(Run(OnTitle(lines)), 0) << message_;
 }
 
 TEST_F(FrontEnd, TheInGameMenuOpensOverTheRoundAndQuitLeadsToTheTitle) {

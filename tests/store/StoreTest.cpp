@@ -156,6 +156,25 @@ TEST_F(Store, ExactlyThePriceBuysAndOneDollarLessCannot) {
     }
 }
 
+// A locked tile sells nothing whatever the cash: a click on it opens no dialog, and a click where "Buy"
+// would be pays nothing and buys nothing.
+TEST_F(Store, ALockedItemCannotBeBoughtWithCashEnough) {
+    LearnButtons();
+    Prepare(5000, {});
+    std::vector<std::string> lines;
+    for (int n = 2; n < 8; n++) {
+        const std::string item = std::to_string(n);
+        lines.insert(lines.end(), {"expect store.item." + item + ".locked 1", ClickItem(n), "wait 500",
+                                   "dump tile" + item + ".json", buy_, "wait 700", "expect player.Score 5000",
+                                   "expect save.shopItemBought." + item + " 0",
+                                   "expect store.item." + item + ".bought 0"});
+    }
+    ASSERT_EQ(Run(Entered(lines)), 0) << message_;
+    for (int n = 2; n < 8; n++)
+        EXPECT_EQ(DumpedValue(dir_ + "/tile" + std::to_string(n) + ".json", "store.dialog.item"), "<missing>")
+            << n;
+}
+
 // Leaving for the map and coming back through its "store" button rebuilds the grid from the saved
 // profile: the purchase shows "PURCHASED", the faster reload stays, and the hand gun cannot be bought
 // again (its tile opens no dialog).
@@ -197,28 +216,20 @@ TEST_F(Store, TheHandGunSpeedsUpTheReloadOnceAndSurvivesLeavingTheStore) {
 TEST_F(Store, TheSixthBulletIsRefused) {
     LearnButtons();
     Prepare(1000, {}, [](TPlayer& p) { p.SaveData.noOfBullets = 4; });
-    ASSERT_EQ(Run(Entered({ClickItem(8),
-                           "wait 500",
-                           "expect store.dialog.buyEnabled 1",
-                           buy_,
-                           "wait 700",
-                           "expect save.noOfBullets 5",
-                           "expect player.Score 750",
-                           ClickItem(8),
-                           "wait 500",
-                           "expect store.dialog.item Bullet",
-                           "expect store.dialog.buyEnabled 0",
+    ASSERT_EQ(Run(Entered({ClickItem(8), "wait 500", "expect store.dialog.buyEnabled 1", buy_, "wait 700",
+                           "expect save.noOfBullets 5", "expect player.Score 750", ClickItem(8), "wait 500",
+                           "expect store.dialog.item Bullet", "expect store.dialog.buyEnabled 0",
                            "expect store.dialog.message You're loaded to the max!",
                            "shot " + Kept("store-full.png"),
-                           buy_,
-                           "wait 700",
-                           "expect save.noOfBullets 5",
-                           "expect player.Score 750",
-                           back_,
-                           "wait 700",
-                           "shot " + Kept("store-bullets.png")})),
+                           // The grey "Buy" neither lights up nor clicks.
+                           "sounds before.txt", "move" + buy_.substr(5), "frames 10", buy_, "wait 700",
+                           "sounds disabled.txt", "expect save.noOfBullets 5", "expect player.Score 750",
+                           back_, "wait 700", "shot " + Kept("store-bullets.png")})),
               0)
         << message_;
+    const std::string heard = ReadText(dir_ + "/disabled.txt");
+    EXPECT_EQ(heard.find("buttonMO"), std::string::npos) << heard;
+    EXPECT_EQ(heard.find("buttonclick"), std::string::npos) << heard;
 }
 
 // The purchase is in the profile file before anything else happens: the program killed right after

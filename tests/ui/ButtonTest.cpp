@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "app/Keys.h"
+#include "audio/AudioState.h"
 #include "gfx/TColor.h"
 #include "gfx/TGameImage.h"
 #include "ui/TBitmapFont.h"
@@ -97,6 +98,46 @@ TEST(Button, DisabledButtonsFollowClickDisabled) {
             EXPECT_FLOAT_EQ(b->Glow, 0.4f); // the fixed glow keeps fading
         else
             EXPECT_FLOAT_EQ(b->Glow, 1.0f); // hovering lights it fully
+    }
+}
+
+// A disabled button as every screen makes it (nothing but Disabled set): the pointer over it, a click and
+// the Enter key of an OK button are not reported, no sound plays and the click is left for others.
+TEST(Menu, ADisabledButtonTakesNoHoverNoClickAndNoSound) {
+    struct Row {
+        const char* what;
+        bool click;
+        int key;
+    };
+    const Row rows[] = {{"hovered", false, 0}, {"clicked", true, 0}, {"Enter", false, 13}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        UiWorld w;
+        w.MakeMenuSounds();
+        w.MakeButton("buy", 100, 40, false, true);
+        auto m = TMenu::Create("buttonMO", "buttonclick", 0, 100, 10);
+        m->AddQuickAuto("buy", "");
+        auto buy = m->FindButton("buy");
+        ASSERT_TRUE(buy && buy->ImageDisabled);
+        buy->OKButton = 1;
+        buy->Disabled = 1;
+        TakeSoundsStarted();
+        w.Pointer(400, 110, r.click);
+        if (r.key) KeyPressed(r.key);
+        EXPECT_EQ(m->Manage(), 1);
+        EXPECT_EQ(buy->MouseOver, 0);
+        EXPECT_EQ(buy->Clicked, 0);
+        EXPECT_EQ(m->MouseOverName, "");
+        EXPECT_EQ(m->ClickedName, "");
+        EXPECT_EQ(w.game->Mouse->mh, r.click ? 1 : 0);
+        EXPECT_EQ(TakeSoundsStarted(), "");
+        FlushKeys();
+        // Enabled again, the same pointer lights it up with its sound.
+        buy->Disabled = 0;
+        w.Pointer(400, 110);
+        m->Manage();
+        EXPECT_EQ(buy->MouseOver, 1);
+        EXPECT_NE(TakeSoundsStarted().find("buttonMO"), std::string::npos);
     }
 }
 

@@ -53,6 +53,25 @@ TEST(Slider, HeldButtonSetsTheValueFromThePointer) {
     }
 }
 
+// A press and release that arrive in one tick (a touchpad tap): no button is down, one click is counted.
+TEST(Slider, AClickWithinOneTickSetsTheValueAsAHeldPress) {
+    struct Row {
+        int dx, expected;
+    };
+    const Row rows[] = {{0, 0}, {100, 50}, {145, 75}, {209, 100}};
+    for (const Row& r : rows) {
+        UiWorld w;
+        auto s = MakeSlider(w);
+        w.Pointer(100 + r.dx, 310, true);
+        auto& m = *w.game->Mouse;
+        m.b1 = 0;
+        m.CalcButtonTotals();
+        ASSERT_EQ(m.mb, 0);
+        EXPECT_EQ(s->Manage(), 1) << r.dx;
+        EXPECT_EQ(s->Value, r.expected) << r.dx;
+    }
+}
+
 TEST(Slider, PointerAwayOrButtonUpLeavesTheValue) {
     struct Row {
         const char* what;

@@ -67,31 +67,34 @@ int TTextInput::GetWidth(const std::string& s) {
 
 int TTextInput::Manage() {
     if (!Active) return 0;
-    int c = GetChar();
-    if (c > 0 && c < 128 && BannedChars.find(static_cast<char>(c)) != std::string::npos) c = 0;
-    if (c == 8) {
-        if (CurrentChar > 1) {
-            CurrentChar--;
-            auto chars = DecodeUtf8(Text);
-            chars.resize(static_cast<size_t>(CurrentChar - 1));
+    // Every character typed since the last tick is taken now, in order: a stalled frame that brings a name
+    // and its Enter together keeps the whole name.
+    for (int c = GetChar(); c != 0; c = GetChar()) {
+        if (c > 0 && c < 128 && BannedChars.find(static_cast<char>(c)) != std::string::npos) continue;
+        if (c == 8) {
+            if (CurrentChar > 1) {
+                CurrentChar--;
+                auto chars = DecodeUtf8(Text);
+                chars.resize(static_cast<size_t>(CurrentChar - 1));
+                Text.clear();
+                for (char32_t ch : chars)
+                    Text += EncodeUtf8(ch);
+            }
+        } else if (c >= 32 && (c < 127 || AllowExtendedChars)) {
+            std::string ch = EncodeUtf8(static_cast<char32_t>(c));
+            if (MaxLength >= CurrentChar && (MaxPixelWidth == 0 || GetWidth(ch) <= MaxPixelWidth)) {
+                Text += ch;
+                CurrentChar++;
+            }
+        } else if (c == 13 && (AllowNull || !Text.empty())) {
+            Finish();
+            return 1;
+        } else if (c == 27 && AllowEscToAbort) {
             Text.clear();
-            for (char32_t ch : chars)
-                Text += EncodeUtf8(ch);
+            CurrentChar = 1;
+            Finish();
+            return -1;
         }
-    } else if (c >= 32 && (c < 127 || AllowExtendedChars)) {
-        std::string ch = EncodeUtf8(static_cast<char32_t>(c));
-        if (MaxLength >= CurrentChar && (MaxPixelWidth == 0 || GetWidth(ch) <= MaxPixelWidth)) {
-            Text += ch;
-            CurrentChar++;
-        }
-    } else if (c == 13 && (AllowNull || !Text.empty())) {
-        Finish();
-        return 1;
-    } else if (c == 27 && AllowEscToAbort) {
-        Text.clear();
-        CurrentChar = 1;
-        Finish();
-        return -1;
     }
     CursorFlashCounter += 1.0f * LogicDelta;
     if (CursorFlashCounter >= CursorFlashSpeed) {

@@ -159,6 +159,21 @@ TEST_F(FrontEnd, NamesKeepTheirAccentsAndNeedAVisibleCharacter) {
     EXPECT_TRUE(file);
 }
 
+// A stalled frame can bring a whole name and its Enter at once: the name is kept whole.
+TEST_F(FrontEnd, ANameTypedWithItsEnterInOneFrameIsKeptWhole) {
+    StartOnTitle("");
+    ASSERT_EQ(Run(OnTitle({
+                  "expect title.prompt 1",
+                  "text doc",
+                  "key Enter",
+                  "until title.prompt 0 3000",
+                  "expect title.welcome Howdy Doc",
+                  "expect settings.ProfileName Doc",
+              })),
+              0)
+        << message_;
+}
+
 TEST_F(FrontEnd, AProfileWithoutANameIsDeletedAndTheManagerOpens) {
     std::string stray, bob;
     StartOnTitle("", [&] {

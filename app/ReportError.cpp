@@ -104,6 +104,12 @@ void ReportReadFailure(const std::string& message) {
 void ReportError(const std::string& message, int fatal) {
     DebugLog((fatal != 0 ? "Fatal error: " : "Error: ") + message);
     if (ErrorsShownOnScreen()) {
+        // A fatal error is recorded and logged before its box waits for a key: a run that ends with the box
+        // up (the window killed, a harness script at its end) still reports and keeps it.
+        if (fatal != 0) {
+            RecordFatalError(message);
+            if (WriteErrorLog == 1) WriteErrorLogFile(message);
+        }
         // The box reads the platform's polled input; the game goes on afterwards (a non-fatal error) with
         // the input mode it had, or its keys would stay dead for the rest of the run.
         const int eventInput = UsePlatformInput == 0;
@@ -116,9 +122,6 @@ void ReportError(const std::string& message, int fatal) {
         if (platform::HasServices()) platform::Services().system().MessageBox(kProductName, message);
         throw ReportedError(message);
     }
+    if (fatal != 0) throw GameExit{kFatalExit};
     if (WriteErrorLog == 1) WriteErrorLogFile(message);
-    if (fatal != 0) {
-        RecordFatalError(message);
-        throw GameExit{kFatalExit};
-    }
 }

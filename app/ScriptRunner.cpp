@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/GameEntry.h"
+#include "app/GameError.h"
 #include "app/Globals.h"
 #include "app/StateDump.h"
 #include "app/TGame.h"
@@ -225,6 +226,13 @@ void ScriptRunner::OnFrame() {
             c = commands_[next_++];
         } else {
             finished_ = true;
+            // A fatal error still on the screen at the script's end fails the run as an answered one does:
+            // no clean exit.
+            if (LastRunHadFatalError()) {
+                failed_ = true;
+                message_ = "the script ended with a fatal error on the screen (" + LastFatalMessage() + ")";
+                throw GameExit{kFatalExit};
+            }
             GameEnd();
         }
         if (!Execute(c)) return;

@@ -103,6 +103,21 @@ TEST_F(ErrorPath, FatalErrorsAreShownLoggedAndEndWithoutTheCleanExitMarker) {
     }
 }
 
+// A script that ends while the box is still up has met a fatal error all the same: the run fails, the error
+// is in the log and the clean-exit marker is not written.
+TEST_F(ErrorPath, AFatalErrorStillShownWhenTheScriptEndsFailsTheRun) {
+    options_.firstScreen = [] {
+        return std::make_shared<TActionScreen>(nullptr, [] { SoundBank->Find("ricochet"); });
+    };
+    EXPECT_EQ(Run({"wait 400"}), 1);
+    EXPECT_NE(message_.find("fatal error on the screen (Sound 'RICOCHET' was not found in the SoundBank)"),
+              std::string::npos)
+        << message_;
+    EXPECT_EQ(lastExitCode_, kFatalExit);
+    EXPECT_NE(ReadFile(shared_ / "ErrorLog.txt").find("Sound 'RICOCHET' was not found"), std::string::npos);
+    EXPECT_FALSE(fs::exists(shared_ / "GoodExit.dat"));
+}
+
 // Before the guarded region the error ends the program at once: shown in a message box, written to the
 // error log, and without the shutdown routine.
 TEST_F(ErrorPath, AnErrorBeforeTheGuardedRegionEndsWithoutTheShutdownRoutine) {

@@ -603,43 +603,6 @@ def splash(arg, w, h):
         b.append(sheriff_star(300, 130, 30))
         b.append(fancy_text("Dustrunner Works", 300, 270, 44, "rye", outline="#000", ow=2.5))
         b.append(text("presents", 300, 315, 24, "rye", fill="#c9a86a"))
-    elif arg == "nightsky":
-        # The closing scene: a deep night over the town, lanterns and bunting strung between the roofs and
-        # bonfire light on the street. The middle band (the congratulation text) stays dark and plain.
-        b = [sky("#050816", "#1c1a3a", gid="night"),
-             '<ellipse cx="400" cy="600" rx="520" ry="170" fill="#ff9a40" opacity="0.22" filter="url(#soft6)"/>',
-             stars_field(601, 70, h=200), f'<circle cx="680" cy="90" r="34" fill="#f4ecd0" opacity="0.9"/>',
-             '<circle cx="668" cy="82" r="34" fill="#0b0e22" opacity="0.85"/>']
-        r = rng(602)
-        roofs = []
-        x = -10
-        while x < 810:
-            bw = r.uniform(60, 120)
-            top = r.uniform(470, 520)
-            roofs.append((x, top, bw))
-            b.append(f'<rect x="{x:.0f}" y="{top:.0f}" width="{bw:.0f}" height="{600 - top:.0f}" fill="#0a0710"/>')
-            if r.random() < 0.5:
-                b.append(f'<rect x="{x + bw * 0.1:.0f}" y="{top - 18:.0f}" width="{bw * 0.8:.0f}" height="20" fill="#0a0710"/>')
-            for wx in range(int(x + 12), int(x + bw - 18), 26):
-                if r.random() < 0.6:
-                    b.append(f'<rect x="{wx}" y="{top + 22:.0f}" width="12" height="16" fill="#ffc860" opacity="{r.uniform(0.6, 0.95):.2f}"/>')
-            x += bw + r.uniform(0, 14)
-        # bunting and lanterns on strings between the roofs
-        for k in range(len(roofs) - 1):
-            x0, t0, w0 = roofs[k]
-            x1, t1, _ = roofs[k + 1]
-            ax, ay, bx2, by2 = x0 + w0 - 6, t0 - 6, x1 + 6, t1 - 6
-            mx, my = (ax + bx2) / 2, max(ay, by2) + 26
-            b.append(f'<path d="M{ax:.0f},{ay:.0f} Q{mx:.0f},{my:.0f} {bx2:.0f},{by2:.0f}" fill="none" stroke="#3a2a20" stroke-width="1.5"/>')
-            for i in range(1, 6):
-                t = i / 6
-                px = (1 - t) ** 2 * ax + 2 * (1 - t) * t * mx + t * t * bx2
-                py = (1 - t) ** 2 * ay + 2 * (1 - t) * t * my + t * t * by2
-                col = ("#d4503a", "#f4d77a", "#4f8ad0", "#f4ecd0")[(i + k) % 4]
-                b.append(f'<polygon points="{px - 5:.0f},{py:.0f} {px + 5:.0f},{py:.0f} {px:.0f},{py + 9:.0f}" fill="{col}" opacity="0.85"/>')
-            b.append(f'<circle cx="{mx:.0f}" cy="{(my + max(ay, by2)) / 2 + 4:.0f}" r="14" fill="#ffb040" opacity="0.3" filter="url(#soft)"/>'
-                     f'<circle cx="{mx:.0f}" cy="{(my + max(ay, by2)) / 2 + 4:.0f}" r="4" fill="#ffe0a0"/>')
-        b.append('<rect y="585" width="800" height="15" fill="#07050c"/>')
     else:
         raise KeyError(arg)
     return svg(w, h, "".join(b))

@@ -48,6 +48,11 @@ Rgb Mix(Rgb from, Rgb to, float a) {
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)};
 }
 
+// The cash objective stands met by the stage cash so far.
+bool CashObjectiveMet(const TGameScreen& g, const TPlayer& player) {
+    return g.objectiveCash > 0 && player.SaveData.StageStartScore >= g.objectiveCash;
+}
+
 platform::Display& Gfx() {
     return platform::Services().display();
 }
@@ -110,7 +115,7 @@ void TLevelCompleteScreen::BookRound() {
     player.SaveData.StageStartScore = AddHeld(player.SaveData.StageStartScore, roundCash);
     stageScore = player.SaveData.StageStartScore;
     const auto& g = *GameScreen;
-    const bool met = g.objectiveCash > 0 ? stageScore >= g.objectiveCash : g.objectiveMetInRound != 0;
+    const bool met = g.objectiveCash > 0 ? CashObjectiveMet(g, player) : g.objectiveMetInRound != 0;
     objectiveMet = player.Level != player.Unlocked || met ? 1 : 0;
     timetaken = player.RoundSeconds();
     GameFinished = 0;
@@ -156,8 +161,7 @@ void TLevelCompleteScreen::Settle() {
 // The stage decision
 
 void TLevelCompleteScreen::checkObjectives() {
-    if (GameScreen->objectiveCash > 0 && Player().SaveData.StageStartScore >= GameScreen->objectiveCash)
-        stageComplete = 1;
+    if (CashObjectiveMet(*GameScreen, Player())) stageComplete = 1;
 }
 
 void TLevelCompleteScreen::checkStageComplete() {

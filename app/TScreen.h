@@ -6,6 +6,7 @@
 class TGameImage;
 class TSprite;
 class TMenu;
+class TSlideShow;
 
 // Base of every screen. Screens are created once and entered many times: entering loads and starts one,
 // leaving kills what it loaded. A screen never calls another: it names its destination in
@@ -42,4 +43,6 @@ public:
     // 1 when the program ending on this screen must save the current profile first: the card game
     // screen ("game"), and screens that hold play not yet saved.
     virtual int SaveProfileOnExit() { return name == "game" ? 1 : 0; }
+    // The slide show this screen plays while it has not finished; nullptr when none runs.
+    virtual const TSlideShow* RunningSlideShow() const { return nullptr; }
 };

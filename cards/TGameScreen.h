@@ -174,8 +174,8 @@ public:
     // The mini-game of a special card's value (13 to 18), or nullptr when that slot is empty.
     std::shared_ptr<TOverlayGame> MiniGameFor(int value) const;
     // Starts the mini-game of a special card's value over the table as soon as the round is in play (the
-    // deal over, no dialog open), as if its card had landed; its winnings go to the round as usual. The
-    // script harness starts a game this way; a round's own special card starts its game itself.
+    // deal over, no dialog open), as if its card had landed; its winnings go to the round as usual. A
+    // round's own special card starts its game itself when it lands.
     void StartMiniGameAfterDeal(int value) { pendingMiniGame_ = value; }
     // The value of the round's special card (13 to 18).
     int SpecialValue() const { return specialValue_; }

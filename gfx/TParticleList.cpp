@@ -127,3 +127,17 @@ void TParticleList::Clear() {
         if (p->Particles == this) p->Particles = nullptr;
     TList<TParticle>::Clear();
 }
+
+void CreateSharedParticleLists() {
+    SparkParticles = std::make_shared<TParticleList>();
+    PrizeParticles = std::make_shared<TParticleList>();
+    RewardParticles = std::make_shared<TParticleList>();
+    InvalidParticles = std::make_shared<TParticleList>();
+}
+
+void ReleaseSharedParticleLists() {
+    SparkParticles.reset();
+    PrizeParticles.reset();
+    RewardParticles.reset();
+    InvalidParticles.reset();
+}

@@ -43,3 +43,6 @@ extern std::shared_ptr<TParticleList> SparkParticles;
 extern std::shared_ptr<TParticleList> PrizeParticles;
 extern std::shared_ptr<TParticleList> RewardParticles;
 extern std::shared_ptr<TParticleList> InvalidParticles;
+// Creates the shared lists (start-up) and lets them go (shutdown).
+void CreateSharedParticleLists();
+void ReleaseSharedParticleLists();

@@ -4,18 +4,6 @@
 #include "gfx/TGameImage.h"
 #include "platform/Platform.h"
 
-namespace {
-TSlideShow* running = nullptr;
-}
-
-TSlideShow::~TSlideShow() {
-    if (running == this) running = nullptr;
-}
-
-TSlideShow* TSlideShow::Running() {
-    return running;
-}
-
 std::shared_ptr<TSlideShow> TSlideShow::Create() {
     return std::make_shared<TSlideShow>();
 }
@@ -33,7 +21,6 @@ std::shared_ptr<TSlide> TSlideShow::AddSlide(const std::string& file, int flags,
 void TSlideShow::Kill() {
     ForEach([](const std::shared_ptr<TSlide>& s) { s->Kill(); });
     Clear();
-    if (running == this) running = nullptr;
 }
 
 std::shared_ptr<TSlide> TSlideShow::GetCurrentSlide() {
@@ -53,16 +40,13 @@ int TSlideShow::Manage() {
     if (!slide) {
         // An empty show has nothing to show.
         Finished = 1;
-        if (running == this) running = nullptr;
         return 1;
     }
-    running = this;
     if (!slide->Manage()) return 0;
     CurrentSlide++;
     if (CurrentSlide >= static_cast<int>(Count())) {
         Finished = 1;
         CurrentSlide = static_cast<int>(Count()) - 1;
-        if (running == this) running = nullptr;
         return 1;
     }
     auto next = GetCurrentSlide();

@@ -13,8 +13,6 @@ public:
     int LetterBoxHeight = 0;
     int Finished = 0;
 
-    ~TSlideShow() override;
-
     static std::shared_ptr<TSlideShow> Create();
     virtual std::shared_ptr<TSlide> AddSlide(const std::string& file, int flags, int centred,
                                              std::shared_ptr<TTransitionEffect> in,
@@ -27,7 +25,4 @@ public:
     virtual int Manage();
     // 0 when finished, else 1.
     virtual int Draw();
-
-    // The show managed most recently that has not finished (for the state dump), or nullptr.
-    static TSlideShow* Running();
 };

@@ -1,4 +1,4 @@
-#include "audio/AudioState.h"
+#include "harness/AudioProbe.h"
 
 #include "app/Globals.h"
 #include "app/TGame.h"

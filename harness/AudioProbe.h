@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StateDump.h"
+#include "harness/StateDump.h"
 
 #include <string>
 

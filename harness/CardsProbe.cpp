@@ -1,28 +1,34 @@
-#include "cards/CardGameHarness.h"
+#include "harness/CardsProbe.h"
 
 #include "app/Globals.h"
-#include "app/ScriptRunner.h"
 #include "app/TGame.h"
+#include "cards/StageDialogs.h"
 #include "cards/TBulletList.h"
 #include "cards/TCardList.h"
+#include "cards/TDialogBonus.h"
+#include "cards/TDialogObjective.h"
 #include "cards/TGameScreen.h"
 #include "cards/THand.h"
+#include "cards/TLevelCompleteScreen.h"
+#include "cards/TLevelSelectScreen.h"
 #include "cards/TPile.h"
 #include "cards/TPlayer.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TGameFade.h"
-#include "ui/ScriptClicker.h"
+#include "harness/ProbeHelpers.h"
+#include "harness/ScriptClicker.h"
+#include "harness/ScriptRunner.h"
 #include "ui/TDialogOK.h"
 #include "ui/TLabel.h"
 #include "ui/TMenu.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
-// A move that waits this long for the table to settle has hung.
-constexpr int kMaxWaitFrames = 60 * 180;
-
 using Entries = StateDump::Entries;
 
 std::string CardText(const TCard& c) {
@@ -133,11 +139,6 @@ bool RoundIsCurrent() {
     return GameScreen && Game && Game->CurrentTScreen == GameScreen && GameScreen->IntroAnim;
 }
 
-// The table waits for nothing: a move may be made.
-bool TableReady(TGameScreen& g) {
-    return g.Player->canClick && !g.IntroAnim->Active && !g.MiniGameActive() && !Game->GameFade->Active;
-}
-
 bool RoundOver(TGameScreen& g) {
     return g.OutroAnim && g.OutroAnim->Active;
 }
@@ -160,8 +161,7 @@ bool NextMove(TGameScreen& g, int& x, int& y) {
     }
     auto button = g.Menu ? g.Menu->FindButton("FinishLevelButton") : nullptr;
     if (g.NoCardsLeft && g.deckIndex == -1 && button) {
-        x = static_cast<int>(button->x + button->w / 2);
-        y = static_cast<int>(button->y + button->h / 2);
+        std::tie(x, y) = ButtonCentre(*button);
         return true;
     }
     return false;
@@ -178,14 +178,9 @@ ScriptStep Play(ScriptCall& call) {
     if (call.frame == 0) {
         s = MoveState{};
         s.movesLeft = 1;
-        if (call.words.size() > 1) {
-            char* end = nullptr;
-            long n = std::strtol(call.words[1].c_str(), &end, 10);
-            if (*end != '\0' || n < 0) {
-                call.error = "'play' needs a whole number of moves, got '" + call.words[1] + "'";
-                return ScriptStep::Fail;
-            }
-            s.movesLeft = static_cast<int>(n);
+        if (call.words.size() > 1 && (!ParseWhole(call.words[1], s.movesLeft) || s.movesLeft < 0)) {
+            call.error = "'play' needs a whole number of moves, got '" + call.words[1] + "'";
+            return ScriptStep::Fail;
         }
         if (!RoundIsCurrent()) {
             call.error = "'play' needs a round of the card game on the screen";
@@ -202,7 +197,7 @@ ScriptStep Play(ScriptCall& call) {
         call.error = "'play' waited too long for the table to settle";
         return ScriptStep::Fail;
     }
-    if (AnswerOpenDialog(s.clicker) || !TableReady(g)) return ScriptStep::Wait;
+    if (AnswerOpenDialog(s.clicker) || !TableWaits(g)) return ScriptStep::Wait;
     if (s.movesLeft <= 0) return ScriptStep::Done;
     int x = 0, y = 0;
     if (!NextMove(g, x, y)) return ScriptStep::Done;
@@ -229,7 +224,7 @@ ScriptStep Fire(ScriptCall& call) {
         call.error = "'fire' waited too long for the table to settle";
         return ScriptStep::Fail;
     }
-    if (AnswerOpenDialog(s.clicker) || !TableReady(g)) return ScriptStep::Wait;
+    if (AnswerOpenDialog(s.clicker) || !TableWaits(g)) return ScriptStep::Wait;
     if (s.movesLeft <= 0) return ScriptStep::Done;
     if (RoundOver(g)) {
         call.error = "'fire' after the round has ended";
@@ -263,6 +258,71 @@ ScriptStep Answer(ScriptCall& call) {
     if (s.movesLeft == 0 && call.frame < kGraceFrames) return ScriptStep::Wait;
     return ScriptStep::Done;
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// The stage map
+
+// Markers inside this part of the screen are clicked; the map scrolls while the pointer is within 80 pixels
+// of an edge, and the buttons sit along the bottom.
+constexpr int kLeft = 100, kTop = 100, kRight = 700, kBottom = 480;
+
+// Chooses stage N on the map as a player does: the pointer held at an edge scrolls the map until the marker
+// shows, then a click on it.
+ScriptStep StageCommand(ScriptCall& call) {
+    static ScriptClicker clicker;
+    static int stage = 0, waited = 0, clicked = 0;
+    if (call.frame == 0) {
+        clicker = ScriptClicker{};
+        waited = clicked = 0;
+        if (call.words.size() != 2 || !ParseWhole(call.words[1], stage) || stage < 1 || stage > 10) {
+            call.error = "'stage' needs a stage from 1 to 10";
+            return ScriptStep::Fail;
+        }
+        if (!LevelSelectScreen || Game->CurrentTScreen != LevelSelectScreen) {
+            call.error = "'stage' needs the stage map on the screen";
+            return ScriptStep::Fail;
+        }
+    }
+    if (clicker.ReleaseIfDown()) return ScriptStep::Wait;
+    if (clicked) return ScriptStep::Done;
+    if (++waited > kMaxWaitFrames) {
+        call.error = "'stage' could not reach the marker of stage " + call.words[1];
+        return ScriptStep::Fail;
+    }
+    auto& map = *LevelSelectScreen;
+    if (Game->GameFade->Active || (map.Zoom && map.Zoom->Active)) return ScriptStep::Wait;
+    float x = 0, y = 0;
+    map.MarkerScreenPosition(stage, x, y);
+    const int mx = static_cast<int>(std::lround(x)), my = static_cast<int>(std::lround(y));
+    if (mx >= kLeft && mx <= kRight && my >= kTop && my <= kBottom) {
+        clicker.Down(mx, my);
+        clicked = 1;
+        return ScriptStep::Wait;
+    }
+    // Held at the edge towards the marker, the pointer scrolls the map.
+    const int px = mx < kLeft ? 10 : mx > kRight ? 790 : 400;
+    const int py = my < kTop ? 10 : my > kBottom ? 590 : 300;
+    ScriptMouseMove(px, py);
+    return ScriptStep::Wait;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The stages
+
+struct OpenDialog {
+    const TDialog* dialog;
+    std::string title, text;
+};
+
+template <typename Dialog>
+void AddIfOpen(std::vector<OpenDialog>& list, const std::shared_ptr<Dialog>& dialog, const std::string& title,
+               const std::string& text) {
+    if (dialog && dialog->Active) list.push_back({dialog.get(), title, text});
+}
+
+void AddBonus(std::vector<OpenDialog>& list, const std::shared_ptr<TDialogBonus>& dialog) {
+    if (dialog) AddIfOpen(list, dialog, dialog->title, dialog->text);
+}
 } // namespace
 
 void AddCardGameState(Entries& e) {
@@ -272,14 +332,81 @@ void AddCardGameState(Entries& e) {
     AddSave(e, GameScreen->Player->SaveData);
 }
 
+void AddLevelSelectState(StateDump::Entries& e) {
+    if (!LevelSelectScreen) return;
+    auto& s = *LevelSelectScreen;
+    e.emplace_back("stage.ScrollX", DumpValue(static_cast<double>(s.ScrollX)));
+    e.emplace_back("stage.ScrollY", DumpValue(static_cast<double>(s.ScrollY)));
+    e.emplace_back("stage.MOIndex", DumpValue(s.MOIndex));
+    e.emplace_back("stage.ClickedIndex", DumpValue(s.ClickedIndex));
+    e.emplace_back("stage.zoom", DumpValue(s.Zoom && s.Zoom->Active ? 1 : 0));
+    for (int stage = 1; stage <= static_cast<int>(s.Coords.size()); stage++) {
+        const std::string p = "stage.marker." + std::to_string(stage) + ".";
+        float x = 0, y = 0;
+        s.MarkerScreenPosition(stage, x, y);
+        e.emplace_back(p + "x", DumpValue(static_cast<int>(std::lround(x))));
+        e.emplace_back(p + "y", DumpValue(static_cast<int>(std::lround(y))));
+        e.emplace_back(p + "state", s.MarkerState(stage));
+    }
+}
+
+void AddStageState(Entries& e) {
+    if (!GameScreen) return;
+    auto& g = *GameScreen;
+    auto add = [&e](const std::string& key, int value) { e.emplace_back("stage." + key, DumpValue(value)); };
+    add("objectiveCash", g.objectiveCash);
+    add("objectivePerfect", g.objectivePerfect);
+    add("objectiveTriggerHappy", g.objectiveTriggerHappy);
+    e.emplace_back("stage.objective",
+                   ObjectiveText(g.objectiveCash, g.objectivePerfect, g.objectiveTriggerHappy));
+    add("StageStartScore", g.Player->SaveData.StageStartScore);
+
+    std::vector<OpenDialog> open;
+    if (g.ObjectiveDialog) AddIfOpen(open, g.ObjectiveDialog, "STAGE OBJECTIVE", g.ObjectiveDialog->text);
+    for (auto* d : {&g.stageCompleteDialog, &g.BonusDialog, &g.itemDialog})
+        AddBonus(open, *d);
+    if (auto lc = LevelCompleteScreen) {
+        const std::pair<const char*, int> ints[] = {
+            {"roundScore", lc->roundScore},
+            {"totalscore", lc->totalscore},
+            {"stageScore", lc->stageScore},
+            {"stageComplete", lc->stageComplete},
+            {"objectiveMet", lc->objectiveMet},
+            {"continueOK", lc->continueOK},
+            {"timetaken", lc->timetaken},
+            {"level", lc->level},
+            {"round", lc->round},
+            {"GameFinished", lc->GameFinished},
+            {"nextlevel", lc->nextlevel},
+        };
+        for (const auto& [name, value] : ints)
+            add(name, value);
+        char bonus[16];
+        std::snprintf(bonus, sizeof bonus, "%.1f", static_cast<double>(lc->bonus));
+        e.emplace_back("stage.bonus", bonus);
+        for (auto* d : {&lc->stageCompleteDialog, &lc->BonusDialog, &lc->itemDialog})
+            AddBonus(open, *d);
+    }
+    add("dialogs", static_cast<int>(open.size()));
+    for (size_t i = 0; i < open.size(); i++) {
+        const std::string p = "stage.dialog." + std::to_string(i) + ".";
+        e.emplace_back(p + "title", open[i].title);
+        e.emplace_back(p + "text", open[i].text);
+        auto ok = open[i].dialog->Menu ? open[i].dialog->Menu->FindButton("OK") : nullptr;
+        const auto [x, y] = ok ? ButtonCentre(*ok) : std::pair<int, int>(0, 0);
+        e.emplace_back(p + "ok.x", DumpValue(x));
+        e.emplace_back(p + "ok.y", DumpValue(y));
+    }
+}
+
 void AddCardGameCommands() {
     ScriptRunner::AddCommand("play", Play);
     ScriptRunner::AddCommand("fire", Fire);
     ScriptRunner::AddCommand("answer", Answer);
+    ScriptRunner::AddCommand("stage", StageCommand);
 }
 
 void RemoveCardGameCommands() {
-    ScriptRunner::RemoveCommand("play");
-    ScriptRunner::RemoveCommand("fire");
-    ScriptRunner::RemoveCommand("answer");
+    for (const char* name : {"play", "fire", "answer", "stage"})
+        ScriptRunner::RemoveCommand(name);
 }

@@ -1,5 +1,8 @@
-#include "gfx/VisualState.h"
+#include "harness/GfxProbe.h"
 
+#include "app/Globals.h"
+#include "app/TGame.h"
+#include "app/TScreen.h"
 #include "gfx/TParticleList.h"
 #include "gfx/TSlideShow.h"
 
@@ -15,21 +18,8 @@ void AddVisualState(StateDump::Entries& e) {
     for (const auto& [name, list] : lists)
         e.emplace_back(std::string("particles.") + name,
                        std::to_string(*list ? static_cast<long>((*list)->Count()) : 0L));
-    auto* show = TSlideShow::Running();
+    const TScreen* screen = Game ? Game->CurrentTScreen.get() : nullptr;
+    const TSlideShow* show = screen ? screen->RunningSlideShow() : nullptr;
     e.emplace_back("slideshow.current", DumpValue(show ? show->CurrentSlide : -1));
     e.emplace_back("slideshow.slides", DumpValue(show ? static_cast<int>(show->Count()) : 0));
-}
-
-void CreateSharedParticleLists() {
-    SparkParticles = std::make_shared<TParticleList>();
-    PrizeParticles = std::make_shared<TParticleList>();
-    RewardParticles = std::make_shared<TParticleList>();
-    InvalidParticles = std::make_shared<TParticleList>();
-}
-
-void ReleaseSharedParticleLists() {
-    SparkParticles.reset();
-    PrizeParticles.reset();
-    RewardParticles.reset();
-    InvalidParticles.reset();
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "app/StateDump.h"
+#include "harness/StateDump.h"
 
-// The visual part of the harness state: the particles in each shared list and the running slide show.
+// The pictures in the script harness: the particles in each shared list and the slide show of the current
+// screen while it runs.
 void AddVisualState(StateDump::Entries& entries);
-
-// Creates the shared particle lists (start-up) and lets them go (shutdown).
-void CreateSharedParticleLists();
-void ReleaseSharedParticleLists();

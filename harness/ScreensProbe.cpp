@@ -1,13 +1,25 @@
-#include "screens/FrontEndHarness.h"
+#include "harness/ScreensProbe.h"
 
 #include "app/Globals.h"
 #include "app/TGame.h"
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
 #include "gfx/TGameImage.h"
+#include "gfx/TLoadingBar.h"
+#include "gfx/TLoadingScreen.h"
+#include "gfx/TParticleList.h"
+#include "gfx/TSlideShow.h"
+#include "harness/ProbeHelpers.h"
+#include "platform/AudioChannel.h"
 #include "players/TPlayerManager.h"
+#include "screens/AssetLists.h"
+#include "screens/TGameFinishedScreen.h"
 #include "screens/TGameMenu.h"
+#include "screens/TIntroScreen.h"
 #include "screens/TOptionsScreen.h"
+#include "screens/TSplashScreen.h"
+#include "screens/TStarList.h"
+#include "screens/TStatsScreen.h"
 #include "screens/TTitleScreen.h"
 #include "ui/TDialogTextInput.h"
 #include "ui/TLabel.h"
@@ -32,8 +44,9 @@ void AddButtonCentres(StateDump::Entries& e, const std::string& prefix, TMenu* m
     if (!menu) return;
     menu->ForEach([&](const std::shared_ptr<TButton>& b) {
         const std::string p = prefix + "button." + KeyName(b->name) + ".";
-        e.emplace_back(p + "x", DumpValue(static_cast<int>(std::lround(b->x + b->w / 2.0f))));
-        e.emplace_back(p + "y", DumpValue(static_cast<int>(std::lround(b->y + b->h / 2.0f))));
+        const auto [x, y] = ButtonCentre(*b);
+        e.emplace_back(p + "x", DumpValue(x));
+        e.emplace_back(p + "y", DumpValue(y));
         if (!withState) return;
         e.emplace_back(p + "disabled", DumpValue(b->Disabled));
         e.emplace_back(p + "clickable", DumpValue(!b->Disabled || b->ClickDisabled ? 1 : 0));
@@ -84,4 +97,53 @@ void AddFrontEndState(StateDump::Entries& e) {
     e.emplace_back("menu.active", DumpValue(shown ? 1 : 0));
     e.emplace_back("menu.fading", DumpValue(GameMenu && GameMenu->Fading() ? 1 : 0));
     if (shown) AddButtonCentres(e, "menu.", GameMenu->Menu.get(), false);
+}
+
+void AddFrontDoorState(StateDump::Entries& e) {
+    e.emplace_back("splash.current", CurrentSplash());
+    e.emplace_back("splash.shown", SplashesShown());
+    e.emplace_back("splash.skipped", SplashesSkipped());
+    if (Game && Game->LoadingScreen) {
+        auto& loading = *Game->LoadingScreen;
+        e.emplace_back("loading.reports", DumpValue(LoadingReports()));
+        e.emplace_back("loading.steps",
+                       DumpValue(loading.LoadingBar ? static_cast<int>(loading.LoadingBar->Steps) : 0));
+        e.emplace_back("loading.finished", DumpValue(loading.Finished));
+        e.emplace_back("loading.destination",
+                       loading.Destination ? loading.Destination->name : std::string());
+    }
+    if (!IntroScreen) return;
+    auto& intro = *IntroScreen;
+    const auto& show = intro.SlideShow;
+    e.emplace_back("intro.slide", DumpValue(show && !show->Finished ? show->CurrentSlide : -1));
+    e.emplace_back("intro.particles", DumpValue(static_cast<int>(intro.IntroParticles->Count())));
+    e.emplace_back("intro.music", intro.Channel ? intro.Channel->StateName() : std::string("stopped"));
+}
+
+void AddFinaleState(StateDump::Entries& e) {
+    if (!Game) return;
+    auto& current = Game->CurrentTScreen;
+    if (StatsScreen && current == StatsScreen) {
+        int n = 1;
+        for (const auto& [label, value] : StatsScreen->Rows()) {
+            std::string prefix = "stats.row." + std::to_string(n++) + ".";
+            e.emplace_back(prefix + "label", label);
+            e.emplace_back(prefix + "value", value);
+        }
+    }
+    if (FinaleScreen && current == FinaleScreen) {
+        auto& f = *FinaleScreen;
+        e.emplace_back("finale.slide", DumpValue(f.ShownSlide()));
+        e.emplace_back("finale.showmenu", DumpValue(f.showmenu));
+        e.emplace_back("finale.stars", DumpValue(static_cast<int>(f.StarList->Count())));
+        e.emplace_back("finale.fireworks", DumpValue(static_cast<int>(f.FWParticles->Count())));
+        e.emplace_back("finale.bursts", DumpValue(f.noOfFW));
+        e.emplace_back("finale.glints", DumpValue(static_cast<int>(f.outroParticles->Count())));
+        int shining = 0;
+        f.outroParticles->ForEach([&shining](const std::shared_ptr<TParticle>& p) {
+            if (p->active && p->DelayCounter <= 0) shining++;
+        });
+        e.emplace_back("finale.glints.shining", DumpValue(shining));
+        e.emplace_back("finale.cover", DumpValue(static_cast<double>(f.fadeIn)));
+    }
 }

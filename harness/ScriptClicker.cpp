@@ -1,6 +1,7 @@
-#include "ui/ScriptClicker.h"
+#include "harness/ScriptClicker.h"
 
-#include "app/ScriptRunner.h"
+#include "harness/ProbeHelpers.h"
+#include "harness/ScriptRunner.h"
 #include "ui/TButton.h"
 #include "ui/TDialog.h"
 #include "ui/TMenu.h"
@@ -27,9 +28,10 @@ bool AnswerOpenDialog(ScriptClicker& clicker) {
     for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
         TDialog* d = *it;
         if (!d->Active || d->Transitioning || !d->Menu) continue;
-        if (auto button = d->Menu->First())
-            clicker.Down(static_cast<int>(button->x + button->w / 2),
-                         static_cast<int>(button->y + button->h / 2));
+        if (auto button = d->Menu->First()) {
+            const auto [x, y] = ButtonCentre(*button);
+            clicker.Down(x, y);
+        }
         break;
     }
     return true;

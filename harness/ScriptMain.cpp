@@ -1,5 +1,7 @@
 // The scripted harness: runs the real game headless from a script.
-#include "app/ScriptRunner.h"
+#include "harness/FirstScreens.h"
+#include "harness/ProbeHelpers.h"
+#include "harness/ScriptRunner.h"
 #include "platform/CloseSignals.h"
 #include "platform/Platform.h"
 #include "players/ProfileName.h"
@@ -76,38 +78,30 @@ int main(int argc, char** argv) {
             if (start == "minigame") {
                 std::string v;
                 value(v);
-                char* end = nullptr;
-                long n = std::strtol(v.c_str(), &end, 10);
-                if (v.empty() || *end != '\0' || n < 13 || n > 18) {
+                if (!ParseWhole(v, special) || special < 13 || special > 18) {
                     std::fprintf(stderr,
                                  "dustrunner-script: --start minigame takes a card value from 13 to 18\n");
                     return 1;
                 }
-                special = static_cast<int>(n);
             }
         } else if (a == "--profile") {
             value(profile);
         } else if (a == "--cash") {
             std::string s;
             value(s);
-            char* end = nullptr;
-            long n = std::strtol(s.c_str(), &end, 10);
-            if (s.empty() || *end != '\0' || n < 0 || n > 1000000) {
+            if (!ParseWhole(s, cash) || cash < 0 || cash > 1000000) {
                 std::fprintf(stderr, "dustrunner-script: --cash takes a number from 0 to 1000000\n");
                 return 1;
             }
-            cash = static_cast<int>(n);
             cashSet = true;
         } else if (a == "--stage" || a == "--round") {
             std::string s;
             value(s);
-            char* end = nullptr;
-            long n = std::strtol(s.c_str(), &end, 10);
-            if (s.empty() || *end != '\0' || n < 1 || n > 10) {
+            int& n = a == "--stage" ? stage : round;
+            if (!ParseWhole(s, n) || n < 1 || n > 10) {
                 std::fprintf(stderr, "dustrunner-script: %s takes a number from 1 to 10\n", a.c_str());
                 return 1;
             }
-            (a == "--stage" ? stage : round) = static_cast<int>(n);
         } else {
             Usage();
             return 1;

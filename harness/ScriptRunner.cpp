@@ -1,11 +1,13 @@
-#include "app/ScriptRunner.h"
+#include "harness/ScriptRunner.h"
 
 #include "app/GameEntry.h"
 #include "app/GameError.h"
 #include "app/Globals.h"
-#include "app/StateDump.h"
 #include "app/TGame.h"
-#include "audio/AudioState.h"
+#include "harness/AudioProbe.h"
+#include "harness/ProbeHelpers.h"
+#include "harness/Probes.h"
+#include "harness/StateDump.h"
 #include "platform/ImageCodec.h"
 #include "platform/KeyCodes.h"
 #include "platform/PathResolver.h"
@@ -29,20 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr double kFrameMs = 1000.0 / 60.0;
-
-bool ParseInt(const std::string& s, int& out) {
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0') return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-bool ParseNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && *end == '\0';
-}
 
 int ButtonFromName(const std::string& name) {
     if (name.empty() || name == "left") return 1;
@@ -172,17 +160,10 @@ int ScriptRunner::Run(const HarnessOptions& options) {
     });
 
     waitForFirstScreen_ = static_cast<bool>(options.firstScreen);
-    GameOptions go;
-    go.noSplash = options.noSplash;
-    go.seedSet = options.seedSet;
-    go.seed = options.seed;
-    go.firstScreen = options.firstScreen;
-    go.beforeDisplay = options.beforeDisplay;
-    go.frameworkOnly = options.frameworkOnly;
-    go.createGame = options.createGame;
-    go.loadGame = options.loadGame;
-    go.releaseGame = options.releaseGame;
-    int code = RunGame(*p, go);
+    // The state values and commands of the whole game only where it runs, the framework's always.
+    AddProbes(static_cast<bool>(options.createGame));
+    int code = RunGame(*p, options);
+    RemoveProbes();
     gameExitCode_ = code;
     p->sdlDisplay().SetPresentHook(nullptr);
     platform::Paths().SetDataFolder("");
@@ -246,7 +227,7 @@ bool ScriptRunner::Execute(const Command& c) {
     auto arg = [&](size_t i) { return i < w.size() ? w[i] : std::string(); };
     auto needInt = [&](size_t i) {
         int v = 0;
-        if (!ParseInt(arg(i), v)) Fail(c, "'" + cmd + "' needs a whole number, got '" + arg(i) + "'");
+        if (!ParseWhole(arg(i), v)) Fail(c, "'" + cmd + "' needs a whole number, got '" + arg(i) + "'");
         return v;
     };
 

@@ -1,29 +1,21 @@
 #pragma once
 
+#include "app/GameEntry.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class TScreen;
-
-struct HarnessOptions {
+// The game's start-up options (the seed, the first screen, the game's own objects, ...) and what the
+// harness adds to them.
+struct HarnessOptions : GameOptions {
     // The data folder (its parent becomes the working folder, as when the program runs beside it).
     std::string dataDir;
     // Root of the per-user data folder for this run.
     std::string home;
-    bool seedSet = false;
-    unsigned seed = 0;
-    bool noSplash = false;
     // Frames are drawn only when the script reads their pixels; the game runs as fast as it can.
     bool fast = false;
-    std::function<std::shared_ptr<TScreen>()> firstScreen;
-    std::function<void()> beforeDisplay;
-    // Runs the framework without the game's own assets (fonts); for framework tests without a data folder.
-    bool frameworkOnly = false;
-    // The game's own objects (see GameOptions): empty for framework tests.
-    std::function<void()> createGame, releaseGame;
-    std::function<void(bool splash)> loadGame;
 };
 
 // A command that a game layer adds to the harness, so that the harness needs to know nothing of the game.

@@ -1,4 +1,4 @@
-#include "app/StateDump.h"
+#include "harness/StateDump.h"
 
 #include <cstdio>
 #include <map>

@@ -1,17 +1,18 @@
-#include "store/StoreHarness.h"
+#include "harness/StoreProbe.h"
 
 #include "app/Globals.h"
-#include "app/ScriptRunner.h"
 #include "app/TGame.h"
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TGameFade.h"
+#include "harness/ProbeHelpers.h"
+#include "harness/ScriptClicker.h"
+#include "harness/ScriptRunner.h"
 #include "store/TDialogBuy.h"
 #include "store/TGeneralStore.h"
 #include "store/TItems.h"
 #include "store/TShopItems.h"
-#include "ui/ScriptClicker.h"
 #include "ui/TButton.h"
 #include "ui/TMenu.h"
 
@@ -19,8 +20,6 @@
 #include <string>
 
 namespace {
-constexpr int kMaxWaitFrames = 60 * 60;
-
 void AddItem(StateDump::Entries& e, const std::string& prefix, const TPurchaseItem& item) {
     e.emplace_back(prefix + "name", item.name);
     e.emplace_back(prefix + "x", DumpValue(static_cast<int>(std::lround(item.x))));
@@ -33,8 +32,9 @@ void AddButtonCentre(StateDump::Entries& e, const std::string& prefix, const std
                      const std::string& name) {
     auto button = menu ? menu->FindButton(name) : nullptr;
     if (!button) return;
-    e.emplace_back(prefix + "x", DumpValue(static_cast<int>(button->x + static_cast<float>(button->w) / 2)));
-    e.emplace_back(prefix + "y", DumpValue(static_cast<int>(button->y + static_cast<float>(button->h) / 2)));
+    const auto [x, y] = ButtonCentre(*button);
+    e.emplace_back(prefix + "x", DumpValue(x));
+    e.emplace_back(prefix + "y", DumpValue(y));
 }
 
 std::shared_ptr<TGeneralStore> ShownStore() {
@@ -45,11 +45,6 @@ std::shared_ptr<TGeneralStore> ShownStore() {
 std::shared_ptr<TPurchaseItem> Knife() {
     auto items = GameScreen ? std::dynamic_pointer_cast<TItems>(GameScreen->Player->Items) : nullptr;
     return items ? items->ValueAtIndex(TSaveData::Knife) : nullptr;
-}
-
-bool TableWaits(TGameScreen& g) {
-    return g.Player->canClick && g.IntroAnim && !g.IntroAnim->Active && !g.MiniGameActive() &&
-           !Game->GameFade->Active;
 }
 
 ScriptStep KnifeCommand(ScriptCall& call) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StateDump.h"
+#include "harness/StateDump.h"
 
 // The store and the inventory strip in the script harness.
 //

@@ -1,4 +1,4 @@
-#include "ui/UiState.h"
+#include "harness/UiProbe.h"
 
 #include "app/Globals.h"
 #include "app/TGame.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StateDump.h"
+#include "harness/StateDump.h"
 
 // State dump provider of the widgets, so that a script can find what to click:
 //   menu.count, menu.<i>.{name,x,y,w,h,disabled,mouseOver}: the current screen's menu buttons;

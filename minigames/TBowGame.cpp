@@ -317,31 +317,3 @@ void TBowGame::drawIntroOutro(float /*alpha*/) {
     if (OutroAnim->Active) DrawZoom(*FinishSprite, OutroAnim->GetRatio());
     if (IntroAnim->Active) DrawZoom(*Go, IntroAnim->GetRatio());
 }
-
-bool TBowGame::ScriptAim(int& x, int& y) {
-    auto button = Menu->FindButton(kShootButton);
-    if (CanShoot() && button) {
-        x = static_cast<int>(button->x + button->w / 2);
-        y = static_cast<int>(button->y + button->h / 2);
-        return true;
-    }
-    return TMiniGame::ScriptAim(x, y);
-}
-
-void TBowGame::DumpState(StateDump::Entries& e) {
-    TMiniGame::DumpState(e);
-    auto round = [](float v) { return DumpValue(static_cast<int>(std::lround(v))); };
-    e.emplace_back("minigame.pan", DumpValue(showTarget));
-    e.emplace_back("minigame.walking", DumpValue(showBow));
-    e.emplace_back("minigame.canShoot", DumpValue(CanShoot() ? 1 : 0));
-    e.emplace_back("minigame.bow.x", round(bow->x));
-    e.emplace_back("minigame.bow.angle", round(bow->Rotation));
-    e.emplace_back("minigame.arrow.x", round(arrow->x));
-    e.emplace_back("minigame.arrow.y", round(arrow->y));
-    e.emplace_back("minigame.arrow.angle", round(ArrowAngle()));
-    e.emplace_back("minigame.arrow.fired", DumpValue(arrowFired));
-    e.emplace_back("minigame.arrow.flying", DumpValue(shootArrow));
-    e.emplace_back("minigame.arrow.hit", DumpValue(arrowHit));
-    e.emplace_back("minigame.scene.x", round(bgx));
-    DumpPositions(e, {{target->x, target->y}, {bullseye->x, bullseye->y}});
-}

@@ -68,10 +68,6 @@ public:
     void drawIntroOutro(float alpha) override;
     void DrawHud(float alpha) override;
     std::string GameName() const override { return "targetpractice"; }
-    void DumpState(StateDump::Entries& e) override;
-    bool ScriptAim(int& x, int& y) override;
-    // A click is heard during the pan (it cuts the pan short) and once the archer stands.
-    bool TakesShot() const override { return showTarget || rotateBow; }
 
 protected:
     TMiniGameLook Look() const override;

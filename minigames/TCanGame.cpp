@@ -69,10 +69,6 @@ std::string TCanGame::HintText() const {
            "ends!";
 }
 
-bool TCanGame::AimAtTarget(int& x, int& y) const {
-    return AimAtFirst(*CanList, x, y);
-}
-
 int TCanGame::ShootTargets(float x, float y) {
     return CanList->ShootAt(x, y, [this](TCan& can) { can.Lift(static_cast<float>(keepUpValue)); });
 }
@@ -93,19 +89,4 @@ void TCanGame::Animate() {
 void TCanGame::DrawTargets(float alpha) {
     platform::Services().display().SetAlpha(alpha);
     CanList->DrawClip(kClipX, kClipY, kClipW, kClipH);
-}
-
-void TCanGame::DumpState(StateDump::Entries& e) {
-    TGunGame::DumpState(e);
-    std::vector<TargetState> cans;
-    for (const auto& can : CanList->Items())
-        cans.push_back({can->x,
-                        can->y,
-                        {{"dx", DumpValue(static_cast<double>(can->dx))},
-                         {"dy", DumpValue(static_cast<double>(can->dy))},
-                         {"falling", DumpValue(can->start)},
-                         {"frame", DumpValue(can->RotationFrame())}}});
-    DumpTargets(e, cans);
-    e.emplace_back("minigame.cansLeft", DumpValue(CanList->noOfCans));
-    e.emplace_back("minigame.keepUp", DumpValue(keepUpValue));
 }

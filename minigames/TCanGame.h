@@ -25,7 +25,6 @@ public:
     virtual void CreateCans(TCanList& list);
 
     std::string GameName() const override { return "tincan"; }
-    void DumpState(StateDump::Entries& e) override;
 
 protected:
     TMiniGameLook Look() const override;
@@ -35,7 +34,6 @@ protected:
     void StartRun() override;
     std::string HintText() const override;
     int RunSeconds() const override { return kSeconds; }
-    bool AimAtTarget(int& x, int& y) const override;
     int ShootTargets(float x, float y) override;
     // The shot, then the early end once no can is left.
     void Play() override;

@@ -75,14 +75,6 @@ std::string TDuckGame::HintText() const {
            "earn! Remember to reload your gun after six shots, by clicking on the RELOAD button!";
 }
 
-bool TDuckGame::AimAtTarget(int& x, int& y) const {
-    // The middle of a duck's upper half, the part above the waves.
-    auto head = [](const TDuck& duck) { return std::pair<float, float>(duck.x, duck.y - duck.h2 / 2); };
-    for (auto [list, wave] : Rows())
-        if (AimAtFirst(*list, x, y, head)) return true;
-    return false;
-}
-
 int TDuckGame::ShootTargets(float x, float y) {
     int won = 0;
     for (auto [list, wave] : Rows())
@@ -104,18 +96,4 @@ void TDuckGame::DrawTargets(float alpha) {
             DrawImageClipped(wave->image, wave->x - wave->w2, wave->y - wave->h2, kClipX, kClipY, kClipW,
                              kClipH, 0, 0);
     }
-}
-
-void TDuckGame::DumpState(StateDump::Entries& e) {
-    TGunGame::DumpState(e);
-    std::vector<TargetState> ducks;
-    auto rows = Rows();
-    for (size_t row = 0; row < rows.size(); row++) {
-        for (const auto& duck : rows[row].first->Items())
-            ducks.push_back({duck->x,
-                             duck->y,
-                             {{"row", DumpValue(static_cast<int>(row + 1))},
-                              {"dx", DumpValue(static_cast<double>(duck->dx))}}});
-    }
-    DumpTargets(e, ducks);
 }

@@ -28,7 +28,6 @@ public:
     virtual void CreateDucks(TDuckList& list, float y, float speed);
 
     std::string GameName() const override { return "duckshoot"; }
-    void DumpState(StateDump::Entries& e) override;
 
 protected:
     TMiniGameLook Look() const override;
@@ -39,7 +38,6 @@ protected:
     std::string HintText() const override;
     int RunSeconds() const override { return kSeconds; }
     int WarnSeconds() const override { return kWarnSeconds; }
-    bool AimAtTarget(int& x, int& y) const override;
     int ShootTargets(float x, float y) override;
     void Animate() override;
     void DrawTargets(float alpha) override;

@@ -175,32 +175,3 @@ void TFindTheBandit::DrawHud(float alpha) {
     }
     drawIntroOutro(alpha);
 }
-
-bool TFindTheBandit::ScriptAim(int& x, int& y) {
-    if (!canClick && !OutroAnim->Active) return false;
-    for (const auto& square : banditList->Items()) {
-        if (square->showFace != TBandit::Covered) continue;
-        x = static_cast<int>(square->x);
-        y = static_cast<int>(square->y);
-        return true;
-    }
-    return TMiniGame::ScriptAim(x, y);
-}
-
-void TFindTheBandit::DumpState(StateDump::Entries& e) {
-    TMiniGame::DumpState(e);
-    e.emplace_back("minigame.bullets", DumpValue(bullets));
-    e.emplace_back("minigame.canClick", DumpValue(canClick));
-    e.emplace_back("minigame.wanted", DumpValue(banditToFind ? banditToFind->face : 0));
-    std::vector<std::pair<float, float>> points;
-    int n = 0;
-    for (const auto& square : banditList->Items()) {
-        points.emplace_back(square->x, square->y);
-        std::string key = "minigame.square." + std::to_string(n++) + ".";
-        e.emplace_back(key + "face", DumpValue(square->face));
-        e.emplace_back(key + "state", DumpValue(square->showFace));
-        e.emplace_back(key + "wanted",
-                       DumpValue(banditToFind && square->faceImage == banditToFind->faceImage ? 1 : 0));
-    }
-    DumpPositions(e, points);
-}

@@ -38,10 +38,6 @@ public:
 
     void DrawHud(float alpha) override;
     std::string GameName() const override { return "findthebandit"; }
-    void DumpState(StateDump::Entries& e) override;
-    // The first covered square; none while a square is turning.
-    bool ScriptAim(int& x, int& y) override;
-    bool TakesShot() const override { return canClick != 0; }
 
 protected:
     TMiniGameLook Look() const override;

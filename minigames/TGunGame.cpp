@@ -121,24 +121,3 @@ void TGunGame::DrawHud(float alpha) {
 void TGunGame::DrawBullets(float alpha) {
     DrawRoundRow(bullet, bullets, kRoundX, alpha);
 }
-
-bool TGunGame::ScriptAim(int& x, int& y) {
-    if (reloading) return false;
-    if (bullets == 0 && Menu) {
-        if (auto b = Menu->FindButton("reload")) {
-            x = static_cast<int>(b->x + b->w / 2);
-            y = static_cast<int>(b->y + b->h / 2);
-            return true;
-        }
-    }
-    if (!AimAtTarget(x, y)) TMiniGame::ScriptAim(x, y);
-    return true;
-}
-
-void TGunGame::DumpState(StateDump::Entries& e) {
-    TMiniGame::DumpState(e);
-    e.emplace_back("minigame.time", DumpValue(clock ? clock->seconds : time));
-    e.emplace_back("minigame.bullets", DumpValue(bullets));
-    e.emplace_back("minigame.reloading", DumpValue(reloading));
-    e.emplace_back("minigame.reloadShown", DumpValue(ReloadButtonShown() ? 1 : 0));
-}

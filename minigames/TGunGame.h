@@ -32,9 +32,6 @@ public:
     void DrawHud(float alpha) override;
     // One "bullet2" per round in the gun, in a row under the window.
     virtual void DrawBullets(float alpha);
-    void DumpState(StateDump::Entries& e) override;
-    // A target inside the window, else the window's centre; the RELOAD button when the gun is empty.
-    bool ScriptAim(int& x, int& y) override;
 
 protected:
     void LoadGame() override;
@@ -55,27 +52,6 @@ protected:
     virtual int WarnSeconds() const { return 10; }
     // New targets this tick.
     virtual void SpawnTargets() {}
-    // The centre of a target inside the window; false when none is.
-    virtual bool AimAtTarget(int& /*x*/, int& /*y*/) const { return false; }
     // A shot inside the window at (x, y): the targets it hits; returns the dollars won.
     virtual int ShootTargets(float x, float y) = 0;
-
-    // For AimAtTarget: the first target of a list with its aim point (its centre, or where aimAt puts it)
-    // inside the window and on the target.
-    template <typename List> static bool AimAtFirst(const List& list, int& x, int& y) {
-        return AimAtFirst(list, x, y, [](const auto& t) { return std::pair<float, float>(t.x, t.y); });
-    }
-    template <typename List, typename AimPoint>
-    static bool AimAtFirst(const List& list, int& x, int& y, AimPoint aimAt) {
-        for (const auto& t : list.Items()) {
-            auto [fx, fy] = aimAt(*t);
-            int ax = static_cast<int>(fx), ay = static_cast<int>(fy);
-            float px = static_cast<float>(ax), py = static_cast<float>(ay);
-            if (!InsideWindow(px, py) || !t->Contains(px, py)) continue;
-            x = ax;
-            y = ay;
-            return true;
-        }
-        return false;
-    }
 };

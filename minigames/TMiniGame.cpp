@@ -35,54 +35,15 @@ constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 // The row of rounds under the window: 23 pixels apart, 87 pixels above the bottom edge.
 constexpr float kRoundGap = 23, kRoundRise = 87;
 
-std::vector<TMiniGame*>& Registry() {
-    static std::vector<TMiniGame*> games;
-    return games;
-}
-int stateProvider = -1;
-
-void AddMiniGameState(StateDump::Entries& e) {
-    TMiniGame* game = TMiniGame::Running();
-    if (!game) {
-        e.emplace_back("minigame.active", "");
-        e.emplace_back("minigame.score", "0");
-        e.emplace_back("minigame.time", "0");
-        e.emplace_back("minigame.bullets", "0");
-        e.emplace_back("minigame.targets", "0");
-        return;
-    }
-    game->DumpState(e);
-}
 } // namespace
 
 std::string ScoreText(int dollars) {
     return "$" + PadZeros(std::to_string(dollars), 6);
 }
 
-TMiniGame::TMiniGame() {
-    auto& games = Registry();
-    if (games.empty()) stateProvider = StateDump::AddProvider(AddMiniGameState);
-    games.push_back(this);
-}
+TMiniGame::TMiniGame() = default;
 
-TMiniGame::~TMiniGame() {
-    auto& games = Registry();
-    std::erase(games, this);
-    if (games.empty() && stateProvider >= 0) {
-        StateDump::RemoveProvider(stateProvider);
-        stateProvider = -1;
-    }
-}
-
-std::vector<TMiniGame*> TMiniGame::All() {
-    return Registry();
-}
-
-TMiniGame* TMiniGame::Running() {
-    for (auto* g : Registry())
-        if (g->Active) return g;
-    return nullptr;
-}
+TMiniGame::~TMiniGame() = default;
 
 bool TMiniGame::InPlay() const {
     return Active && FadeOut && !FadeOut->Active && !IntroAnim->Active && !OutroAnim->Active;
@@ -315,48 +276,4 @@ void TMiniGame::DrawRoundRow(const std::shared_ptr<TGameImage>& image, int count
     for (int i = 1; i <= count; i++)
         image->image->Draw(d, firstX + kRoundGap * i, ScreenHeight - kRoundRise, 0);
     d.SetAlpha(1.0f);
-}
-
-bool TMiniGame::ScriptAim(int& x, int& y) {
-    x = ScreenWidth / 2;
-    y = ScreenHeight / 2;
-    return true;
-}
-
-void TMiniGame::DumpPositions(StateDump::Entries& e, const std::vector<std::pair<float, float>>& points) {
-    std::vector<TargetState> targets;
-    for (const auto& [x, y] : points)
-        targets.push_back({x, y, {}});
-    DumpTargets(e, targets);
-}
-
-void TMiniGame::DumpTargets(StateDump::Entries& e, const std::vector<TargetState>& targets) {
-    e.emplace_back("minigame.targets", DumpValue(static_cast<int>(targets.size())));
-    for (size_t i = 0; i < targets.size(); i++) {
-        std::string key = "minigame.target." + std::to_string(i) + ".";
-        e.emplace_back(key + "x", DumpValue(static_cast<int>(std::lround(targets[i].x))));
-        e.emplace_back(key + "y", DumpValue(static_cast<int>(std::lround(targets[i].y))));
-        for (const auto& [name, value] : targets[i].more)
-            e.emplace_back(key + name, value);
-    }
-}
-
-void TMiniGame::DumpState(StateDump::Entries& e) {
-    e.emplace_back("minigame.active", GameName());
-    e.emplace_back("minigame.score", DumpValue(score));
-    e.emplace_back("minigame.finish", DumpValue(finish));
-    e.emplace_back("minigame.intro", DumpValue(IntroAnim ? IntroAnim->Active : 0));
-    e.emplace_back("minigame.outro", DumpValue(OutroAnim ? OutroAnim->Active : 0));
-    e.emplace_back("minigame.fading", DumpValue(FadeOut && FadeOut->Active ? 1 : 0));
-    e.emplace_back("minigame.hint", DumpValue(GameScreen && GameScreen->DialogHints ? 1 : 0));
-    e.emplace_back("minigame.inPlay", DumpValue(InPlay() ? 1 : 0));
-    if (Menu) {
-        Menu->ForEach([&](const std::shared_ptr<TButton>& b) {
-            std::string key = b->name;
-            std::transform(key.begin(), key.end(), key.begin(),
-                           [](unsigned char c) { return std::tolower(c); });
-            e.emplace_back("minigame.button." + key + ".x", DumpValue(static_cast<int>(b->x + b->w / 2)));
-            e.emplace_back("minigame.button." + key + ".y", DumpValue(static_cast<int>(b->y + b->h / 2)));
-        });
-    }
 }

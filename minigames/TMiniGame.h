@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/StateDump.h"
 #include "cards/TOverlayGame.h"
 
 #include <memory>
@@ -76,21 +75,9 @@ public:
 
     // Whether the run is in play: shown, not fading out, neither the intro nor the outro running.
     bool InPlay() const;
-    // Where the harness's aimed shot goes (x, y); false while the game wants no click (a reload runs).
-    virtual bool ScriptAim(int& x, int& y);
-    // Whether a click now can do what the player means by it; false for a moment in which the game lets
-    // clicks pass unheard (a square turning over, the archer still off stage). The harness holds its shots
-    // then.
-    virtual bool TakesShot() const { return true; }
-    // The game's name in the state dump ("shootinggallery", ...).
+    // The game's name ("shootinggallery", "duckshoot", "tincan", "shootout", "targetpractice",
+    // "findthebandit").
     virtual std::string GameName() const = 0;
-    // The game's part of the state dump below "minigame.".
-    virtual void DumpState(StateDump::Entries& e);
-
-    // The mini-games that exist now, in creation order.
-    static std::vector<TMiniGame*> All();
-    // The one being shown, or nullptr.
-    static TMiniGame* Running();
 
 protected:
     virtual TMiniGameLook Look() const = 0;
@@ -117,15 +104,6 @@ protected:
     // The scenery inside the window: the background, then the targets (DrawTargets).
     virtual void DrawScene(float alpha);
     virtual void DrawTargets(float /*alpha*/) {}
-    // Targets of the dump as "minigame.target.N.x/y" with their count.
-    static void DumpPositions(StateDump::Entries& e, const std::vector<std::pair<float, float>>& points);
-    // One target of the dump: its centre and what else the game tells of it (its row, its speeds, ...),
-    // dumped as "minigame.target.N.KEY".
-    struct TargetState {
-        float x = 0, y = 0;
-        StateDump::Entries more;
-    };
-    static void DumpTargets(StateDump::Entries& e, const std::vector<TargetState>& targets);
 
     // The player's record on the card game screen, or nullptr when there is none.
     static TSaveData* Record();

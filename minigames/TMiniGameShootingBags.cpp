@@ -60,10 +60,6 @@ void TMiniGameShootingBags::SpawnTargets() {
     if (r < kSpawnBelow * LogicDelta) CreateBag();
 }
 
-bool TMiniGameShootingBags::AimAtTarget(int& x, int& y) const {
-    return AimAtFirst(*CashBags, x, y);
-}
-
 int TMiniGameShootingBags::ShootTargets(float x, float y) {
     return CashBags->ShootAt(x, y);
 }
@@ -76,12 +72,4 @@ void TMiniGameShootingBags::Animate() {
 void TMiniGameShootingBags::DrawTargets(float alpha) {
     platform::Services().display().SetAlpha(alpha);
     CashBags->DrawClip(kClipX, kClipY, kClipW, kClipH);
-}
-
-void TMiniGameShootingBags::DumpState(StateDump::Entries& e) {
-    TGunGame::DumpState(e);
-    std::vector<std::pair<float, float>> points;
-    for (const auto& bag : CashBags->Items())
-        points.emplace_back(bag->x, bag->y);
-    DumpPositions(e, points);
 }

@@ -18,7 +18,6 @@ public:
     virtual void CreateBag();
 
     std::string GameName() const override { return "shootinggallery"; }
-    void DumpState(StateDump::Entries& e) override;
 
 protected:
     TMiniGameLook Look() const override;
@@ -26,7 +25,6 @@ protected:
     std::string HintText() const override;
     int RunSeconds() const override;
     void SpawnTargets() override;
-    bool AimAtTarget(int& x, int& y) const override;
     int ShootTargets(float x, float y) override;
     void Animate() override;
     void DrawTargets(float alpha) override;

@@ -54,10 +54,6 @@ std::string TShootOut::HintText() const {
            "you earn! Remember to reload your gun after six shots, by clicking on the RELOAD button!";
 }
 
-bool TShootOut::AimAtTarget(int& x, int& y) const {
-    return AimAtFirst(*dustrunnerList, x, y);
-}
-
 int TShootOut::ShootTargets(float x, float y) {
     int won = dustrunnerList->ShootAt(x, y);
     KeepOneFigure();
@@ -76,16 +72,4 @@ void TShootOut::Animate() {
 
 void TShootOut::DrawTargets(float alpha) {
     dustrunnerList->Draw(alpha);
-}
-
-void TShootOut::DumpState(StateDump::Entries& e) {
-    TGunGame::DumpState(e);
-    std::vector<TargetState> figures;
-    for (const auto& figure : dustrunnerList->Items())
-        figures.push_back({figure->x,
-                           figure->y,
-                           {{"image", figure->image ? figure->image->name : ""},
-                            {"scale", DumpValue(static_cast<double>(figure->ScaleX))},
-                            {"ending", DumpValue(figure->ending)}}});
-    DumpTargets(e, figures);
 }

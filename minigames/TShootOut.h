@@ -19,7 +19,6 @@ public:
     virtual void creatDustrunner();
 
     std::string GameName() const override { return "shootout"; }
-    void DumpState(StateDump::Entries& e) override;
 
 protected:
     TMiniGameLook Look() const override;
@@ -27,7 +26,6 @@ protected:
     void StartRun() override;
     std::string HintText() const override;
     int RunSeconds() const override { return kSeconds; }
-    bool AimAtTarget(int& x, int& y) const override;
     int ShootTargets(float x, float y) override;
     void Animate() override;
     void DrawTargets(float alpha) override;

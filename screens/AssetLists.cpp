@@ -241,12 +241,6 @@ void EmitPointerSparkle() {
     p->SetFade(200, 300, 2000);
 }
 
-void AddLoadingState(StateDump::Entries& e) {
-    if (!Game || !Game->LoadingScreen) return;
-    auto& loading = *Game->LoadingScreen;
-    e.emplace_back("loading.reports", DumpValue(reports));
-    e.emplace_back("loading.steps",
-                   DumpValue(loading.LoadingBar ? static_cast<int>(loading.LoadingBar->Steps) : 0));
-    e.emplace_back("loading.finished", DumpValue(loading.Finished));
-    e.emplace_back("loading.destination", loading.Destination ? loading.Destination->name : std::string());
+int LoadingReports() {
+    return reports;
 }

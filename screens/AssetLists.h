@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/StateDump.h"
-
 // The shared sounds and pictures, loaded once into SoundBank and ImageBank; every screen finds them there
 // by name. Each item moves the loading screen's bar on (when there is one).
 int LoadSounds();
@@ -17,6 +15,5 @@ int MakeCanStrip();
 int LoadData();
 // The pointer's trail: one sparkle at the pointer every SparkleLength ticks while the pointer is on.
 void EmitPointerSparkle();
-// State values: "loading.reports" (progress reports made so far), "loading.steps", "loading.finished" (the
-// bar is full) and "loading.destination" (the name of the screen the loading screen leads to).
-void AddLoadingState(StateDump::Entries& entries);
+// The progress reports the loading has made so far.
+int LoadingReports();

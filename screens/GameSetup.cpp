@@ -2,32 +2,21 @@
 
 #include "app/GameEntry.h"
 #include "app/Globals.h"
-#include "app/ScriptRunner.h"
-#include "app/StateDump.h"
 #include "app/TGame.h"
-#include "cards/CardGameHarness.h"
-#include "cards/LevelSelectHarness.h"
 #include "cards/PlayerProfile.h"
-#include "cards/StageHarness.h"
 #include "cards/TGameScreen.h"
 #include "cards/TLevelCompleteScreen.h"
 #include "cards/TLevelSelectScreen.h"
 #include "cards/TPlayer.h"
 #include "gfx/TLoadingScreen.h"
-#include "minigames/MiniGameCommands.h"
 #include "minigames/TBowGame.h"
 #include "minigames/TCanGame.h"
 #include "minigames/TDuckGame.h"
 #include "minigames/TFindTheBandit.h"
 #include "minigames/TMiniGameShootingBags.h"
 #include "minigames/TShootOut.h"
-#include "platform/FileAccess.h"
-#include "players/ProfileName.h"
 #include "players/TProfile.h"
 #include "screens/AssetLists.h"
-#include "screens/FinaleHarness.h"
-#include "screens/FrontDoorHarness.h"
-#include "screens/FrontEndHarness.h"
 #include "screens/TGameFinishedScreen.h"
 #include "screens/TGameMenu.h"
 #include "screens/TIntroScreen.h"
@@ -35,15 +24,12 @@
 #include "screens/TSplashScreen.h"
 #include "screens/TStatsScreen.h"
 #include "screens/TTitleScreen.h"
-#include "store/StoreHarness.h"
 #include "store/TGeneralStore.h"
 #include "store/TItems.h"
 
 #include <algorithm>
 
 namespace {
-int stateProvider = 0, stageStateProvider = 0, mapStateProvider = 0, storeStateProvider = 0,
-    frontEndStateProvider = 0, frontDoorStateProvider = 0, finaleStateProvider = 0;
 std::shared_ptr<TGeneralStore> GeneralStore;
 
 // A close request: a round that has ended is settled (booked first when the level complete screen has
@@ -61,33 +47,6 @@ void SaveOnExit() {
     GameScreen->Player->WriteProfile(Game->CurrentProfile.get());
 }
 
-// A test's first screen replaces the way in: what the title's first load set up while the data loaded
-// (the name prompt of an empty home, the player manager) goes, and the title decides again when it is
-// entered.
-void ForgetTitleFirstLoad() {
-    if (TitleScreen) TitleScreen->Kill();
-}
-
-// The profile NAME becomes the current one (made with fresh progress when it has no file yet) and the
-// player's record is read from it; a stage and a round above 0 are chosen (a locked stage is opened) and
-// saved.
-TPlayer& PrepareProfile(const std::string& profile, int stage, int round) {
-    ForgetTitleFirstLoad();
-    if (platform::FileExists(ProfileFilePath(profile)))
-        OpenPlayerProfile(profile);
-    else
-        CreatePlayerProfile(profile);
-    auto& player = *GameScreen->Player;
-    player.InitStats();
-    player.ReadProfile(Game->CurrentProfile.get(), 0);
-    if (stage > 0) {
-        player.Level = std::min(stage, Game->MaxLevels);
-        player.Unlocked = std::max(player.Unlocked, player.Level);
-    }
-    if (round > 0) player.SaveData.round = std::min(round, 10);
-    player.WriteProfile(Game->CurrentProfile.get());
-    return player;
-}
 } // namespace
 
 void CreateGameObjects() {
@@ -134,17 +93,6 @@ void CreateGameObjects() {
     LevelCompleteScreen->FinaleScreen = FinaleScreen;
     ProfileCreateFunction = CreateProfileExtra;
     Game->SaveProfileFunction = SaveOnExit;
-    stateProvider = StateDump::AddProvider(AddCardGameState);
-    stageStateProvider = StateDump::AddProvider(AddStageState);
-    mapStateProvider = StateDump::AddProvider(AddLevelSelectState);
-    storeStateProvider = StateDump::AddProvider(AddStoreState);
-    frontEndStateProvider = StateDump::AddProvider(AddFrontEndState);
-    frontDoorStateProvider = StateDump::AddProvider(AddFrontDoorState);
-    finaleStateProvider = StateDump::AddProvider(AddFinaleState);
-    AddCardGameCommands();
-    AddStoreCommands();
-    AddMiniGameCommands();
-    AddLevelSelectCommands();
 }
 
 void LoadGameAssets() {
@@ -159,15 +107,6 @@ void EnterGame(bool splash) {
 }
 
 void ReleaseGameObjects() {
-    RemoveCardGameCommands();
-    RemoveMiniGameCommands();
-    RemoveStoreCommands();
-    RemoveLevelSelectCommands();
-    for (int* id : {&stateProvider, &stageStateProvider, &mapStateProvider, &storeStateProvider,
-                    &frontEndStateProvider, &frontDoorStateProvider, &finaleStateProvider}) {
-        if (*id) StateDump::RemoveProvider(*id);
-        *id = 0;
-    }
     if (Game) {
         Game->SaveProfileFunction = nullptr;
         Game->CurrentProfile.reset();
@@ -202,64 +141,4 @@ void InstallGame(GameOptions& options) {
     options.createGame = CreateGameObjects;
     options.loadGame = EnterGame;
     options.releaseGame = ReleaseGameObjects;
-}
-
-void InstallGame(HarnessOptions& options) {
-    options.createGame = CreateGameObjects;
-    options.loadGame = EnterGame;
-    options.releaseGame = ReleaseGameObjects;
-}
-
-std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int round) {
-    PrepareProfile(profile, stage, round);
-    return GameScreen;
-}
-
-std::shared_ptr<TScreen> StartTitle(const std::string& profile) {
-    ForgetTitleFirstLoad();
-    if (!profile.empty()) {
-        PrepareProfile(profile, 0, 0);
-        Game->IniUpdate(1);
-    }
-    return TitleScreen;
-}
-
-std::shared_ptr<TScreen> StartLevelComplete(const std::string& profile, int stage, int round, int cash) {
-    StartRound(profile, stage, round);
-    auto& player = *GameScreen->Player;
-    // The player as the round left it: the record of the profile, the round's counters, its cash.
-    GameScreen->setUpLevelObjectives();
-    GameScreen->objectiveMetInRound = 0;
-    player.NewLevelStats();
-    player.RoundScore = cash;
-    LevelCompleteScreen->firstShow = 1;
-    return LevelCompleteScreen;
-}
-
-std::shared_ptr<TScreen> StartLevelSelect(const std::string& profile, int stage, int round) {
-    PrepareProfile(profile, stage, round);
-    return LevelSelectScreen;
-}
-
-std::shared_ptr<TScreen> StartStore(const std::string& profile, int stage, int round) {
-    PrepareProfile(profile, stage, round);
-    GeneralStore->Destination = LevelSelectScreen;
-    return GeneralStore;
-}
-
-std::shared_ptr<TScreen> StartMiniGame(const std::string& profile, int stage, int round, int value) {
-    auto screen = StartRound(profile, stage, round);
-    GameScreen->StartMiniGameAfterDeal(value);
-    return screen;
-}
-
-std::shared_ptr<TScreen> StartStats(const std::string& profile) {
-    PrepareProfile(profile, 0, 0);
-    StatsScreen->Destination = TitleScreen;
-    return StatsScreen;
-}
-
-std::shared_ptr<TScreen> StartFinale(const std::string& profile) {
-    PrepareProfile(profile, 0, 0);
-    return FinaleScreen;
 }

@@ -254,3 +254,7 @@ void TGameFinishedScreen::Draw() {
     if (Menu) Menu->Draw(0, 0);
     if (fadeIn > 0) DrawBlackScreen(fadeIn);
 }
+
+const TSlideShow* TGameFinishedScreen::RunningSlideShow() const {
+    return SlideShow && !SlideShow->Finished ? SlideShow.get() : nullptr;
+}

@@ -49,6 +49,7 @@ public:
     void Draw() override;
     void Kill() override;
     int SetEscDestination() override;
+    const TSlideShow* RunningSlideShow() const override;
     virtual void FWParticleMake(float x, float y, float speed, const std::shared_ptr<TGameImage>& image);
     virtual void FWParticlesMake(float x, float y, const std::shared_ptr<TGameImage>& image, int n);
 

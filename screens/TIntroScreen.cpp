@@ -211,3 +211,7 @@ void TIntroScreen::Kill() {
     DebugLog("RAM used " + std::to_string(ImageBank->CalcRAM()));
     DebugLog("VRAM used " + std::to_string(ImageBank->CalcVRAM()));
 }
+
+const TSlideShow* TIntroScreen::RunningSlideShow() const {
+    return SlideShow && !SlideShow->Finished ? SlideShow.get() : nullptr;
+}

@@ -38,6 +38,7 @@ public:
     int Logic() override;
     void Draw() override;
     int SetEscDestination() override;
+    const TSlideShow* RunningSlideShow() const override;
 
 private:
     // A picture of the intro at (x, y), kept until it fades out (or leaves the screen).

@@ -1,5 +1,6 @@
 #include "GameHarnessFixture.h"
 
+#include "harness/FirstScreens.h"
 #include "screens/GameSetup.h"
 
 #include <filesystem>

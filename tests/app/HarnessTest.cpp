@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 
 #include "app/GameError.h"
-#include "app/ScriptRunner.h"
+#include "harness/ScriptRunner.h"
 #include "platform/ImageCodec.h"
 #include "platform/InstanceLock.h"
 

@@ -1,7 +1,6 @@
 // Runs the real game on the built data folder with a screen that shows cards, buttons and text in the
 // game's fonts, and saves the picture as build/showcase.png (the README's screenshot).
 #include "app/Globals.h"
-#include "app/ScriptRunner.h"
 #include "app/TGame.h"
 #include "app/TScreen.h"
 #include "gfx/TColor.h"
@@ -9,6 +8,7 @@
 #include "gfx/TGameImage.h"
 #include "gfx/TSlideLineList.h"
 #include "gfx/TSprite.h"
+#include "harness/ScriptRunner.h"
 #include "platform/ImageCodec.h"
 #include "platform/ImageFont.h"
 #include "platform/Platform.h"

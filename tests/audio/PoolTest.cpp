@@ -2,12 +2,12 @@
 #include "AudioFixture.h"
 
 #include "app/Globals.h"
-#include "audio/AudioState.h"
 #include "audio/TAmbientSounds.h"
 #include "audio/TChannelArray.h"
 #include "audio/TGameChannel.h"
 #include "audio/TGameSound.h"
 #include "gfx/TGameFade.h"
+#include "harness/AudioProbe.h"
 #include "platform/AudioChannel.h"
 #include "platform/Random.h"
 

@@ -13,6 +13,7 @@
 #include "gfx/TAnimation.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TParticleList.h"
+#include "harness/FirstScreens.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/SdlDisplay.h"

@@ -10,6 +10,7 @@
 #include "gfx/TAnimation.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TImageBank.h"
+#include "harness/FirstScreens.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/TestClock.h"

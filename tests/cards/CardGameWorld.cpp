@@ -6,7 +6,7 @@
 #include "audio/TSoundBank.h"
 #include "cards/TGameScreen.h"
 #include "gfx/TImageBank.h"
-#include "gfx/VisualState.h"
+#include "gfx/TParticleList.h"
 #include "screens/GameSetup.h"
 #include "ui/GameFonts.h"
 

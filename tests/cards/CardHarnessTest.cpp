@@ -1,7 +1,8 @@
 // Whole rounds of the card game driven through the script harness as a player would: real screens, real
 // data, synthetic clicks. The table's picture is kept as build/cards-table.png.
 #include "GameHarnessFixture.h"
-#include "app/ScriptRunner.h"
+#include "harness/FirstScreens.h"
+#include "harness/ScriptRunner.h"
 #include "platform/ImageCodec.h"
 #include "platform/Pixmap.h"
 #include "screens/GameSetup.h"

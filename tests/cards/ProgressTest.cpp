@@ -6,6 +6,7 @@
 #include "cards/TBulletList.h"
 #include "cards/TPlayer.h"
 #include "cards/TSaveData.h"
+#include "harness/FirstScreens.h"
 #include "platform/ByteStream.h"
 #include "platform/FileAccess.h"
 #include "players/ProfileName.h"

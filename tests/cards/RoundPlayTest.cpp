@@ -1,8 +1,6 @@
 // Playing a round: cash, runs, undo, bullets, the special card, the end of the round, hints.
 #include "CardGameFixture.h"
 
-#include "app/StateDump.h"
-#include "audio/AudioState.h"
 #include "cards/PointerHelpers.h"
 #include "cards/TBulletList.h"
 #include "cards/TCardList.h"
@@ -13,6 +11,8 @@
 #include "gfx/TAnimation.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TParticleList.h"
+#include "harness/AudioProbe.h"
+#include "harness/StateDump.h"
 #include "players/TProfile.h"
 #include "ui/TDialogOK.h"
 #include "ui/TLabel.h"

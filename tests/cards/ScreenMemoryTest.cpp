@@ -5,6 +5,7 @@
 #include "app/TGame.h"
 #include "app/TScreen.h"
 #include "gfx/TImageBank.h"
+#include "harness/FirstScreens.h"
 #include "platform/SdlDisplay.h"
 #include "platform/TestClock.h"
 #include "screens/GameSetup.h"

@@ -5,10 +5,11 @@
 // dialog are kept in build/.
 #include "GameHarnessFixture.h"
 #include "app/Globals.h"
-#include "app/ScriptRunner.h"
 #include "app/TGame.h"
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
+#include "harness/FirstScreens.h"
+#include "harness/ScriptRunner.h"
 #include "platform/ImageCodec.h"
 #include "platform/Pixmap.h"
 #include "screens/GameSetup.h"

@@ -4,6 +4,7 @@
 // game's whole-round run; the frame's side of the hand-over is in GalleryTest.)
 #include "MiniGameFixture.h"
 
+#include "harness/FirstScreens.h"
 #include "platform/ImageCodec.h"
 #include "platform/Pixmap.h"
 #include "screens/GameSetup.h"

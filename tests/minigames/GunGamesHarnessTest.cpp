@@ -5,6 +5,7 @@
 // mini-game over a freshly dealt table (--start minigame V) runs the harness program itself.
 #include "MiniGameFixture.h"
 
+#include "harness/FirstScreens.h"
 #include "platform/ImageCodec.h"
 #include "platform/Pixmap.h"
 #include "screens/GameSetup.h"

@@ -1,8 +1,8 @@
 #include "GameFixture.h"
 
-#include "app/ScriptRunner.h"
 #include "gfx/TSlideShow.h"
 #include "gfx/TTransitionEffect.h"
+#include "harness/ScriptRunner.h"
 #include "platform/ImageCodec.h"
 
 #include <filesystem>
@@ -31,6 +31,9 @@ public:
         d.Cls();
         show->Draw();
         d.SetBlend(platform::Blend::Alpha);
+    }
+    const TSlideShow* RunningSlideShow() const override {
+        return show && !show->Finished ? show.get() : nullptr;
     }
     std::shared_ptr<TSlideShow> show;
 };

@@ -145,7 +145,6 @@ TEST_F(Slides, AShowMovesFromSlideToSlideAndDrawsLetterBoxBars) {
     again->LetterBoxHeight = 400;
     again->AddSlide(Picture("three", 800, 600, 250, 250, 250), -1, 1, nullptr, Effect(0, 50), nullptr, "");
     again->Manage();
-    EXPECT_EQ(TSlideShow::Running(), again.get());
     EXPECT_EQ(again->Draw(), 1);
     auto f = Frame();
     EXPECT_EQ(f.At(400, 99)[0], 0); // top bar: (600 - 400) / 2 = 100 high
@@ -154,7 +153,6 @@ TEST_F(Slides, AShowMovesFromSlideToSlideAndDrawsLetterBoxBars) {
     EXPECT_EQ(f.At(400, 500)[0], 0); // bottom bar
     again->Kill();
     EXPECT_EQ(again->Count(), 0u);
-    EXPECT_EQ(TSlideShow::Running(), nullptr);
 }
 
 TEST_F(Slides, ASlideLineStandsAtItsEndBeforeStartAndGlidesInPhases) {

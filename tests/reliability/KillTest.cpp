@@ -9,10 +9,10 @@
 #include "app/GameEntry.h"
 #include "app/Globals.h"
 #include "app/IniHelpers.h"
-#include "app/ScriptRunner.h"
 #include "app/TGame.h"
 #include "app/TIniFile.h"
 #include "app/TScreen.h"
+#include "harness/ScriptRunner.h"
 #include "platform/ByteStream.h"
 #include "players/TProfile.h"
 

@@ -6,6 +6,7 @@
 #include "app/TGame.h"
 #include "app/TextHelpers.h"
 #include "cards/PlayerProfile.h"
+#include "harness/FirstScreens.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageFont.h"
 #include "players/ProfileName.h"

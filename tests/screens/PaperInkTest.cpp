@@ -1,6 +1,7 @@
 // The writing on the paper dialogs, measured on harness screenshots as a player sees it: the letters
 // stand at least 4.5:1 against the paper (the usual line for body text) in every kind of paper dialog.
 #include "GameHarnessFixture.h"
+#include "harness/FirstScreens.h"
 #include "platform/ImageCodec.h"
 #include "platform/Pixmap.h"
 #include "screens/GameSetup.h"

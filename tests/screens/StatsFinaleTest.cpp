@@ -8,6 +8,7 @@
 #include "app/TGame.h"
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
+#include "harness/FirstScreens.h"
 #include "screens/GameSetup.h"
 #include "screens/TStatsScreen.h"
 

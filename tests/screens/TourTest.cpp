@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/TGame.h"
 #include "cards/PlayerProfile.h"
+#include "harness/FirstScreens.h"
 #include "screens/GameSetup.h"
 #include "screens/TTitleScreen.h"
 

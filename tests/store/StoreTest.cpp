@@ -3,11 +3,12 @@
 // folder (store-grid.png, store-dialog.png, store-full.png).
 #include "GameHarnessFixture.h"
 #include "app/Globals.h"
-#include "app/StateDump.h"
 #include "app/TGame.h"
 #include "cards/TGameScreen.h"
 #include "cards/TLevelSelectScreen.h"
 #include "cards/TPlayer.h"
+#include "harness/FirstScreens.h"
+#include "harness/StateDump.h"
 #include "platform/ImageCodec.h"
 #include "platform/Pixmap.h"
 #include "screens/GameSetup.h"

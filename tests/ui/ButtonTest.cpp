@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
 #include "app/Keys.h"
-#include "audio/AudioState.h"
 #include "gfx/TColor.h"
 #include "gfx/TGameImage.h"
+#include "harness/AudioProbe.h"
 #include "ui/TBitmapFont.h"
 #include "ui/TButton.h"
 #include "ui/TFont.h"

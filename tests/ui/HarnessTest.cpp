@@ -1,16 +1,16 @@
 #include "UiFixture.h"
 
 #include "app/Globals.h"
-#include "app/ScriptRunner.h"
-#include "app/StateDump.h"
 #include "app/TScreen.h"
 #include "gfx/TColor.h"
+#include "harness/ScriptRunner.h"
+#include "harness/StateDump.h"
+#include "harness/UiProbe.h"
 #include "platform/Platform.h"
 #include "ui/TDialogOK.h"
 #include "ui/TDialogTextInput.h"
 #include "ui/TDialogYesNo.h"
 #include "ui/TMenu.h"
-#include "ui/UiState.h"
 
 #include <gtest/gtest.h>
 

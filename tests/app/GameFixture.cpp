@@ -102,6 +102,23 @@ int HarnessFixture::Run(std::vector<std::string> lines) {
     return code;
 }
 
+int HarnessFixture::RunScript(const std::string& name) {
+    std::vector<std::string> lines;
+    std::string error;
+    if (!ReadScriptLines(std::string(DUSTRUNNER_TESTS_DIR) + "/" + name, lines, &error)) {
+        message_ = error;
+        return 1;
+    }
+    return Run(std::move(lines));
+}
+
+void HarnessFixture::Keep(const std::string& shot) const {
+    std::error_code ec;
+    std::filesystem::copy_file(dir_ + "/" + shot, std::string(DUSTRUNNER_KEEP_DIR) + "/" + shot,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    EXPECT_FALSE(ec) << "cannot keep " << shot << ": " << ec.message();
+}
+
 void HarnessFixture::UseWholeGame(const std::string& dataDir, unsigned seed) {
     options_.frameworkOnly = false;
     options_.dataDir = dataDir;

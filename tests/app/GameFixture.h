@@ -105,6 +105,11 @@ protected:
     void UseWholeGame(const std::string& dataDir, unsigned seed);
     // Runs the script; Message() of the run is kept in message_.
     int Run(std::vector<std::string> lines);
+    // Runs the script file `name` of the tests' folder ("cards/stage-one-round.txt").
+    int RunScript(const std::string& name);
+    // Copies the picture `shot` that a script wrote into the run's folder to the build folder, where it is
+    // kept for looking at.
+    void Keep(const std::string& shot) const;
 
     std::string dir_;
     std::string message_;

@@ -39,25 +39,7 @@ protected:
 };
 
 TEST_F(Harness, DrivesTwoScreensThroughAFadeAndEscape) {
-    int code = Run({
-        "# red fades in, Escape leads to blue",
-        "frames 40",
-        "expect screen red",
-        "expect fade.active 0",
-        "shot red.png",
-        "key Escape",
-        "frames 2",
-        "expect fade.active 1",
-        "expect fade.out 1",
-        "expect destination blue",
-        "wait 600",
-        "expect screen blue",
-        "frames 40",
-        "shot blue.png",
-        "dump state.json",
-        "key Escape   # blue leaves the program",
-        "frames 60",
-    });
+    int code = RunScript("app/fade-and-escape.txt");
     ASSERT_EQ(code, 0) << message_;
     platform::Pixmap red, blue;
     ASSERT_TRUE(platform::LoadImageFile(dir_ + "/red.png", red));
@@ -134,25 +116,7 @@ TEST_F(Harness, RunsWithDifferentHomesDoNotBlockEachOther) {
 }
 
 TEST_F(Harness, MouseAndFocusReachTheGame) {
-    int code = Run({
-        "frames 40",
-        "move 321 123",
-        "frames 1",
-        "expect mouse.x 321",
-        "expect mouse.y 123",
-        "focus lost",
-        "frames 1",
-        "expect suspended 1",
-        "focus gained",
-        "frames 1",
-        "expect suspended 0",
-        "key P",
-        "frames 1",
-        "expect paused 1",
-        "click 5 5 right",
-        "frames 1",
-        "expect paused 0",
-    });
+    int code = RunScript("app/mouse-and-focus.txt");
     EXPECT_EQ(code, 0) << message_;
 }
 

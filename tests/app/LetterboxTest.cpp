@@ -116,34 +116,11 @@ protected:
 };
 
 TEST_F(LetterboxedWindow, AWideWindowShowsThePictureBetweenBarsAndTheCornersMapBack) {
-    const std::string wide = std::string(DUSTRUNNER_BUILD_DIR) + "/letterbox-1280x600.png";
-    int code = Run({
-        "frames 40",
-        "window 1280 600        # a full-screen game goes back to a window first",
-        "expect fullScreen 0",
-        "frames 2",
-        "expect display.shownAt 240,0,800,600",
-        "windowshot " + wide,
-        "shot logical.png",
-        "windowmove 240 0       # the picture's top-left corner",
-        "frames 1",
-        "expect mouse.x 0",
-        "expect mouse.y 0",
-        "windowmove 1039 599    # its bottom-right corner",
-        "frames 1",
-        "expect mouse.x 799",
-        "expect mouse.y 599",
-        "window 800 1000",
-        "frames 2",
-        "expect display.shownAt 0,200,800,600",
-        "windowmove 0 200",
-        "frames 1",
-        "expect mouse.x 0",
-        "expect mouse.y 0",
-    });
+    int code = RunScript("app/letterbox.txt");
     ASSERT_EQ(code, 0) << message_;
+    Keep("letterbox-1280x600.png");
     platform::Pixmap window, logical;
-    ASSERT_TRUE(platform::LoadImageFile(wide, window));
+    ASSERT_TRUE(platform::LoadImageFile(dir_ + "/letterbox-1280x600.png", window));
     ASSERT_TRUE(platform::LoadImageFile(dir_ + "/logical.png", logical));
     EXPECT_EQ(logical.width, 800) << "the harness's screenshots stay at the logical size";
     EXPECT_EQ(logical.height, 600);

@@ -31,52 +31,15 @@ protected:
 };
 
 TEST_F(CardHarness, AStageOneRoundIsPlayedToItsLevelCompleteScreenAndTheNextRoundBegins) {
-    const std::string table = std::string(DUSTRUNNER_BUILD_DIR) + "/cards-table.png";
-    int code = Run({
-        "wait 1600",
-        "expect screen game",
-        "expect game.stock.count 17",
-        "expect player.bullets.count 1",
-        "play 6             # the welcome hint is answered first",
-        "fire",
-        "expect player.noOfBulletsFiredRound 1",
-        "expect game.pile.top.suit bulletCard",
-        "expect save.bulletCardHint 1",
-        "play 3",
-        "expect game.miniGameActive 0",
-        "move 347 522",
-        "wait 1200          # resting on the stock shows how many cards are left",
-        "shot " + table,
-        "dump middle.json",
-        "play 400           # stops when the money-bag card starts the gallery",
-        "expect minigame.active shootinggallery",
-        "shoot              # answers the gallery's hint, then fires",
-        "shoot",
-        "shoot",
-        "dump gallery.json",
-        "until game.miniGameActive 0",
-        "play 400",
-        "expect game.outro 1",
-        "expect game.deckIndex -1",
-        "wait 4000",
-        "expect screen levelcomplete",
-        "shot levelcomplete.png",
-        "expect save.round 2",
-        "click 400 566      # continue",
-        "wait 1500",
-        "expect screen game",
-        "expect save.roundsPlayed 1",
-        "expect save.noOfBullets -1",
-        "expect player.bullets.count 0",
-        "expect player.RoundScore 0",
-    });
+    int code = RunScript("cards/stage-one-round.txt");
     ASSERT_EQ(code, 0) << message_;
+    Keep("cards-table.png");
     auto gallery = Dump("gallery.json");
     EXPECT_NE(gallery.find("\"minigame.bullets\": \"3\""), std::string::npos) << gallery;
     auto middle = Dump("middle.json");
     EXPECT_NE(middle.find("\"player.noOfBulletsFiredRound\": \"1\""), std::string::npos);
     platform::Pixmap picture;
-    ASSERT_TRUE(platform::LoadImageFile(table, picture));
+    ASSERT_TRUE(platform::LoadImageFile(dir_ + "/cards-table.png", picture));
     // The pile card's white paper left of its pips.
     const auto* paper = picture.At(413, 540);
     EXPECT_GT(paper[0] + paper[1] + paper[2], 600);

@@ -97,95 +97,20 @@ protected:
 
 TEST_F(StageHarness, StageOneCompletesOnTheRoundReachingFourThousandThenPlaysOnToStageTwo) {
     AfterRound({.stage = 1, .round = 3, .stageCash = 3850, .score = 6000}, 150);
-    ASSERT_EQ(Run({
-                  "expect screen levelcomplete",
-                  "wait 400",
-                  "shot " + Kept("levelcomplete-sliding.png"),
-                  "wait 1500",
-                  "shot " + Kept("levelcomplete.png"),
-                  "expect stage.objective Earn $4000 or more!",
-                  "expect stage.roundScore 150",
-                  "expect stage.bonus 1.0",
-                  "expect stage.totalscore 6150",
-                  "expect stage.stageScore 4000",
-                  "expect stage.objectiveMet 1   # marked beside the objective",
-                  "expect stage.level 1",
-                  "expect stage.round 3",
-                  "expect stage.continueOK 0",
-                  "expect save.round 4",
-                  "click 400 566      # continue",
-                  "wait 400",
-                  "expect stage.dialogs 2",
-                  "expect stage.dialog.0.title Stage Complete!",
-                  "expect stage.dialog.0.text Extra $500",
-                  "expect stage.dialog.1.title Well Done",
-                  "expect stage.dialog.1.text Shop Item Unlocked!",
-                  "expect stage.stageComplete 1",
-                  "shot " + Kept("dialog-stage-complete.png"),
-                  "click 400 407      # its OK",
-                  "wait 700",
-                  "expect stage.dialogs 1",
-                  "shot " + Kept("dialog-item-unlocked.png"),
-                  "answer",
-                  "until screen game 3000",
-                  "expect player.Level 1",
-                  "expect player.Unlocked 2",
-                  "expect player.Score 6650",
-                  "expect save.round 4",
-                  "expect save.StageStartScore 4000",
-                  "expect save.shopItemLocked.1 0",
-                  "expect stage.objectiveCash 4000",
-              }),
-              0)
-        << message_;
+    ASSERT_EQ(RunScript("cards/stage-one-complete.txt"), 0) << message_;
+    for (const char* shot : {"levelcomplete-sliding.png", "levelcomplete.png", "dialog-stage-complete.png",
+                             "dialog-item-unlocked.png"})
+        Keep(shot);
     // The remaining rounds; the tenth leads to the map with stage 2 current and no dialog (the objective
     // was met).
     AfterRound({.stage = 1, .round = 10, .stageCash = 5200}, 80);
-    ASSERT_EQ(Run({
-                  "wait 1000",
-                  "expect stage.stageComplete 0",
-                  "click 400 566",
-                  "wait 100",
-                  "expect stage.dialogs 0",
-                  "expect stage.nextlevel 1",
-                  "until screen levelselect 3000",
-                  "until stage.zoom 1 3000",
-                  "until stage.zoom 0 3000",
-                  "expect stage.marker.2.state current",
-                  "key Enter          # play the current stage",
-                  "until screen game 6000",
-                  "expect player.Level 2",
-                  "expect save.round 1",
-                  "expect stage.StageStartScore 0",
-                  "expect stage.objectiveTriggerHappy 8",
-              }),
-              0)
-        << message_;
+    ASSERT_EQ(RunScript("cards/stage-one-tenth-round.txt"), 0) << message_;
 }
 
 TEST_F(StageHarness, StageTwoFailsAfterTenRoundsAndStartsAgain) {
     AfterRound({.stage = 2, .round = 10, .stageCash = 2100}, 300);
-    ASSERT_EQ(Run({
-                  "wait 1000",
-                  "expect stage.objective Trigger Happy run of 8 or more!",
-                  "expect stage.objectiveMet 0",
-                  "click 400 566",
-                  "wait 400",
-                  "expect stage.dialogs 1",
-                  "expect stage.dialog.0.title Stage Failed!",
-                  "expect stage.dialog.0.text Bad Luck! Try again!",
-                  "shot " + Kept("dialog-stage-failed.png"),
-                  "expect screen levelcomplete",
-                  "answer",
-                  "until screen game 3000",
-                  "expect player.Level 2",
-                  "expect player.Unlocked 2",
-                  "expect save.round 1",
-                  "expect save.StageStartScore 0",
-                  "expect player.Score 300",
-              }),
-              0)
-        << message_;
+    ASSERT_EQ(RunScript("cards/stage-two-failed.txt"), 0) << message_;
+    Keep("dialog-stage-failed.png");
 }
 
 TEST_F(StageHarness, TheObjectiveOpensEachStageAndReadsAlreadyCompletedOnAnOlderOne) {
@@ -213,26 +138,8 @@ TEST_F(StageHarness, TheObjectiveOpensEachStageAndReadsAlreadyCompletedOnAnOlder
 
 TEST_F(StageHarness, WithTheGlovesACompletedStageShowsThreeDialogsAndPaysFifteenHundred) {
     AfterRound({.stage = 3, .round = 6, .unlocked = 3, .stageCash = 5950, .score = 100, .gloves = true}, 50);
-    ASSERT_EQ(Run({
-                  "wait 1000",
-                  "click 400 566",
-                  "wait 400",
-                  "expect stage.dialogs 3",
-                  "expect stage.dialog.0.title Stage Complete!",
-                  "expect stage.dialog.1.title Stage Complete Bonus",
-                  "expect stage.dialog.1.text Gloves Bonus - Extra $1000",
-                  "expect stage.dialog.2.title Well Done",
-                  "click 400 407",
-                  "wait 700           # the next one comes in",
-                  "shot " + Kept("dialog-gloves-bonus.png"),
-                  "answer",
-                  "until screen game 3000",
-                  "expect player.Score 1650",
-                  "expect player.Unlocked 4",
-                  "expect save.shopItemLocked.3 0",
-              }),
-              0)
-        << message_;
+    ASSERT_EQ(RunScript("cards/stage-three-gloves.txt"), 0) << message_;
+    Keep("dialog-gloves-bonus.png");
 }
 
 TEST_F(StageHarness, ClosingTheWindowOnTheLevelCompleteScreenKeepsTheRound) {

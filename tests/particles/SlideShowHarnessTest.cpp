@@ -62,23 +62,10 @@ TEST(SlideShowHarness, ShowsTheSlidesAndSavesScreenshotsAtStartMiddleAndEnd) {
     options.dataDir = dir + "/data";
     options.frameworkOnly = true;
     options.firstScreen = [] { return std::make_shared<TSlideShowScreen>(); };
-    ScriptRunner runner(
-        {
-            "frames 3",
-            "expect screen slides",
-            "expect slideshow.current 0",
-            "expect slideshow.slides 2",
-            "shot start.png      # the first picture comes out of black",
-            "wait 850",
-            "expect slideshow.current 1",
-            "shot middle.png     # the second picture, held",
-            "wait 700",
-            "expect slideshow.current -1",
-            "expect particles.SparkParticles 0",
-            "expect particles.InvalidParticles 0",
-            "shot end.png        # the show is over",
-        },
-        dir);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(
+        ReadScriptLines(std::string(DUSTRUNNER_TESTS_DIR) + "/particles/slide-show.txt", lines, nullptr));
+    ScriptRunner runner(lines, dir);
     ASSERT_EQ(runner.Run(options), 0) << runner.Message();
 
     platform::Pixmap start, middle, end;

@@ -338,19 +338,8 @@ TEST_F(FrontEnd, TheOptionsFollowAltEnter) {
 
 TEST_F(FrontEnd, TheInGameMenuOpensOverTheRoundAndQuitLeadsToTheTitle) {
     options_.firstScreen = [] { return StartRound("Cody", 1, 2); };
-    ASSERT_EQ(Run({
-                  "until screen game 2000",
-                  "wait 1500",
-                  "expect menu.active 0",
-                  "key Escape",
-                  "until menu.active 1 1000",
-                  "wait 400",
-                  "expect menu.button.resume.x 400",
-                  "shot " + Kept("ingame-menu.png"),
-                  "dump menu.json",
-              }),
-              0)
-        << message_;
+    ASSERT_EQ(RunScript("screens/ingame-menu.txt"), 0) << message_;
+    Keep("ingame-menu.png");
     const std::string file = dir_ + "/menu.json";
     const std::string quit =
         "click " + DumpedValue(file, "menu.button.quit.x") + " " + DumpedValue(file, "menu.button.quit.y");

@@ -33,6 +33,8 @@ namespace {
 bool secondCopy = false;
 bool fatalError = false;
 bool startUpLoaded = false;
+// Whether the error log's folder is known: an error before it is shown but not logged.
+bool logFolderKnown = false;
 std::string fatalMessage;
 
 } // namespace
@@ -67,17 +69,85 @@ void GameEnd() {
     throw GameExit{0};
 }
 
+std::unique_ptr<TGame> CreateGame(platform::Platform& p) {
+    // Input as the main loop reads it, even when an earlier run ended inside a loop of its own.
+    UsePlatformInput = 0;
+    ClearNotice();
+    // Every run starts as a new process would: no folder listings from an earlier run.
+    platform::Paths().ClearCache();
+    // 2-4.
+    p.display().SetTitle(WindowTitle());
+    ScreenWidth = 800;
+    ScreenHeight = 600;
+    ErrorsOnScreen = 0;
+    StartupStage = 0;
+    FlipSync = 1;
+    FlushKeys();
+    auto game = std::make_unique<TGame>();
+    Game = game.get();
+    return game;
+}
+
+void StartGame(const GameOptions& options, const std::function<void()>& enterGuardedRegion) {
+    // 5-7.
+    Game->SetSubPathWrapper(kSharedSubPath);
+    logFolderKnown = true;
+    Game->CheckGoodExit();
+    Game->Init(0);
+    DebugLogFromEnvironment(Game->SubPath);
+    if (options.seedSet) platform::Rng().Seed(options.seed);
+    // 8. The sound-effect pool.
+    Game->ChannelsCreate(16);
+    Game->Channels->MaxVol = 16.0f;
+    // 9. This game's own framework settings.
+    Game->DebugDisplayX = 5;
+    Game->DebugDisplayY = 5;
+    Game->IgnoreDebugKey = 1;
+    Game->IgnoreFrameworkKeys = 1;
+    Game->DebugPanel = 0.0f;
+    // 10. The shared banks.
+    ImageBank = std::make_shared<TImageBank>();
+    ImageBank->SetPath(Game->ImagePath);
+    SoundBank = std::make_shared<TSoundBank>();
+    SoundBank->SetPath(Game->SoundPath);
+    if (!options.frameworkOnly) LoadGameFonts(Game->DataPrefix + "data/fonts/");
+    CreateSharedParticleLists();
+    if (options.createGame) options.createGame();
+    if (options.beforeDisplay) options.beforeDisplay();
+
+    // 11. The guarded region.
+    if (enterGuardedRegion) enterGuardedRegion();
+    Game->GraphicsCreate();
+    platform::Services().display().ShowCursor(false);
+    // The splash pictures (unless a first screen is given or they are switched off) and the assets
+    // behind the loading screen, which then becomes the current screen.
+    if (options.loadGame) options.loadGame(!options.noSplash && !options.firstScreen);
+}
+
+void ReleaseGame(platform::Platform& p, const GameOptions& options) {
+    // The game's objects hold pictures and sounds of the banks: they go first.
+    if (Game) {
+        Game->CurrentTScreen.reset();
+        Game->DestinationTScreen.reset();
+        Game->LastTScreen.reset();
+    }
+    if (options.releaseGame) options.releaseGame();
+    ImageBank.reset();
+    SoundBank.reset();
+    KillGameFonts();
+    ReleaseSharedParticleLists();
+    p.display().Close();
+    // With the display closed, errors go to a message box again.
+    ErrorsOnScreen = 0;
+    DebugLogOff();
+}
+
 int RunGame(platform::Platform& p, const GameOptions& options) {
     secondCopy = false;
     fatalError = false;
     startUpLoaded = false;
     fatalMessage.clear();
-    // Input as the main loop reads it, even when an earlier run ended inside a loop of its own.
-    UsePlatformInput = 0;
-    ClearNotice();
     platform::InstallServices(&p);
-    // Every run starts as a new process would: no folder listings from an earlier run.
-    platform::Paths().ClearCache();
 
     // 1. Only one copy runs per data folder. A folder where no lock can be made is not run unguarded:
     // two copies would overwrite each other's settings and profiles.
@@ -98,23 +168,14 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
         return kFatalExit;
     }
 
-    // 2-4.
-    p.display().SetTitle(WindowTitle());
-    ScreenWidth = 800;
-    ScreenHeight = 600;
-    ErrorsOnScreen = 0;
-    StartupStage = 0;
-    FlipSync = 1;
-    FlushKeys();
-    auto game = std::make_unique<TGame>();
-    Game = game.get();
+    auto game = CreateGame(p);
 
     int exitCode = 0;
     // An error raised before the guarded region ends the program at once, without the shutdown routine:
     // no clean-exit marker is written. The error routine has shown its message already; any other error
     // is shown here by its text. Either is written to the error log once its folder is known.
     bool guarded = false;
-    bool logFolderKnown = false;
+    logFolderKnown = false;
     auto endBeforeGuardedRegion = [&](const std::string& text, bool shown) {
         fatalError = true;
         fatalMessage = text;
@@ -135,40 +196,10 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     };
     try {
         try {
-            // 5-7.
-            Game->SetSubPathWrapper(kSharedSubPath);
-            logFolderKnown = true;
-            Game->CheckGoodExit();
-            Game->Init(0);
-            DebugLogFromEnvironment(Game->SubPath);
-            if (options.seedSet) platform::Rng().Seed(options.seed);
-            // 8. The sound-effect pool.
-            Game->ChannelsCreate(16);
-            Game->Channels->MaxVol = 16.0f;
-            // 9. This game's own framework settings.
-            Game->DebugDisplayX = 5;
-            Game->DebugDisplayY = 5;
-            Game->IgnoreDebugKey = 1;
-            Game->IgnoreFrameworkKeys = 1;
-            Game->DebugPanel = 0.0f;
-            // 10. The shared banks.
-            ImageBank = std::make_shared<TImageBank>();
-            ImageBank->SetPath(Game->ImagePath);
-            SoundBank = std::make_shared<TSoundBank>();
-            SoundBank->SetPath(Game->SoundPath);
-            if (!options.frameworkOnly) LoadGameFonts(Game->DataPrefix + "data/fonts/");
-            CreateSharedParticleLists();
-            if (options.createGame) options.createGame();
-            if (options.beforeDisplay) options.beforeDisplay();
-
-            // 11. The guarded region.
-            guarded = true;
-            ErrorsOnScreen = 1;
-            Game->GraphicsCreate();
-            p.display().ShowCursor(false);
-            // The splash pictures (unless a first screen is given or they are switched off) and the assets
-            // behind the loading screen, which then becomes the current screen.
-            if (options.loadGame) options.loadGame(!options.noSplash && !options.firstScreen);
+            StartGame(options, [&] {
+                guarded = true;
+                ErrorsOnScreen = 1;
+            });
             startUpLoaded = true;
             std::shared_ptr<TScreen> first;
             if (options.firstScreen) {
@@ -207,21 +238,7 @@ int RunGame(platform::Platform& p, const GameOptions& options) {
     UsePlatformInput = 0;
     // However it ended, a run that met a fatal error does not report success.
     if (fatalError && exitCode == 0) exitCode = kFatalExit;
-    // The game's objects hold pictures and sounds of the banks: they go first.
-    if (Game) {
-        Game->CurrentTScreen.reset();
-        Game->DestinationTScreen.reset();
-        Game->LastTScreen.reset();
-    }
-    if (options.releaseGame) options.releaseGame();
-    ImageBank.reset();
-    SoundBank.reset();
-    KillGameFonts();
-    ReleaseSharedParticleLists();
-    p.display().Close();
-    // With the display closed, errors go to a message box again.
-    ErrorsOnScreen = 0;
-    DebugLogOff();
+    ReleaseGame(p, options);
     Game = nullptr;
     platform::InstallServices(nullptr);
     return exitCode;

@@ -7,6 +7,7 @@
 namespace platform {
 class Platform;
 }
+class TGame;
 class TScreen;
 
 // The product's names.
@@ -34,6 +35,17 @@ struct GameOptions {
     std::function<void(bool splash)> loadGame;
     std::function<void()> releaseGame;
 };
+
+// The start-up of the entry sequence, shared by the program, the harness (both through RunGame) and the
+// test worlds that run the game's ticks and frames themselves, so that every one of them starts the game
+// as a player gets it. CreateGame makes the application object of a fresh run (Game points to it);
+// StartGame reads the settings, makes the effect pool, sets the framework settings, makes the banks, the
+// fonts, the particle lists and the game's own objects (createGame), calls beforeDisplay, then
+// enterGuardedRegion (when given), opens the display and loads the game (loadGame). ReleaseGame lets go of
+// all of it again and closes the display; the application object stays. Errors are thrown.
+std::unique_ptr<TGame> CreateGame(platform::Platform& platform);
+void StartGame(const GameOptions& options, const std::function<void()>& enterGuardedRegion = {});
+void ReleaseGame(platform::Platform& platform, const GameOptions& options);
 
 // The entry sequence: runs the game on the platform until it ends and returns the exit code: 0 after a
 // normal exit (a close request, the exit screen), kFatalExit after a fatal error, kSecondCopy at once

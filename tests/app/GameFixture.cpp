@@ -68,7 +68,7 @@ void GameFixture::Send(platform::Event::Type type, int data, int x, int y) {
     e.data = data;
     e.x = x;
     e.y = y;
-    platform_->input().Inject(e);
+    platform::Services().input().Inject(e);
 }
 
 void GameFixture::Key(int code) {

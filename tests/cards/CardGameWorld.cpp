@@ -2,13 +2,8 @@
 
 #include "app/GameEntry.h"
 #include "app/Globals.h"
-#include "app/Keys.h"
-#include "audio/TSoundBank.h"
 #include "cards/TGameScreen.h"
-#include "gfx/TImageBank.h"
-#include "gfx/TParticleList.h"
 #include "screens/GameSetup.h"
-#include "ui/GameFonts.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,41 +25,18 @@ bool CardGameWorld::Open(const std::string& dataDir, bool realClock) {
     platform = platform::Platform::Create(o);
     if (!platform) return false;
     platform::InstallServices(platform.get());
-    ScreenWidth = 800;
-    ScreenHeight = 600;
-    FlipSync = 1;
-    ErrorsOnScreen = 0;
-    UsePlatformInput = 0;
-    FlushKeys();
-    game = std::make_unique<TGame>();
-    Game = game.get();
-    Game->FullScreen = 0;
-    Game->SetSubPathWrapper(kSharedSubPath);
-    Game->Init(0);
-    Game->ChannelsCreate(16);
-    ImageBank = std::make_shared<TImageBank>();
-    ImageBank->SetPath(Game->ImagePath);
-    SoundBank = std::make_shared<TSoundBank>();
-    SoundBank->SetPath(Game->SoundPath);
-    LoadGameFonts(Game->DataPrefix + "data/fonts/");
-    CreateSharedParticleLists();
-    CreateGameObjects();
-    Game->GraphicsCreate();
-    LoadGameAssets();
+    // The game's own start-up, with its assets loaded at once instead of behind the loading screen.
+    InstallGame(options_);
+    options_.loadGame = [](bool) { LoadGameAssets(); };
+    game = CreateGame(*platform);
+    StartGame(options_);
     return true;
 }
 
 void CardGameWorld::Close() {
     if (Game && game) {
         if (GameScreen && Game->CurrentTScreen == GameScreen) GameScreen->Kill();
-        Game->CurrentTScreen.reset();
-        Game->DestinationTScreen.reset();
-        Game->LastTScreen.reset();
-        ReleaseGameObjects();
-        ImageBank.reset();
-        SoundBank.reset();
-        KillGameFonts();
-        ReleaseSharedParticleLists();
+        ReleaseGame(*platform, options_);
         Game->Kill();
         Game = nullptr;
     }

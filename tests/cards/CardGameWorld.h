@@ -1,14 +1,16 @@
 #pragma once
 
+#include "app/GameEntry.h"
 #include "app/TGame.h"
 #include "platform/Platform.h"
 
 #include <memory>
 #include <string>
 
-// The game's objects on the built data folder, set up as the entry sequence does them on a headless
-// platform: the application object, the channels, the banks with every shared sound and picture, the
-// fonts, the shared particle lists and the card game with its mini-games. For tests and benchmarks.
+// The game on the built data folder, started on a headless platform by the entry sequence's own start-up
+// (StartGame): the application object, the effect pool, the banks with every shared sound and picture,
+// the fonts, the shared particle lists and the card game with its mini-games; no screen is current and no
+// main loop runs. For tests and benchmarks, which run its ticks and frames themselves.
 class CardGameWorld {
 public:
     // realClock: the platform's real clock instead of the test clock (benchmarks). False when the data
@@ -23,4 +25,5 @@ public:
 
 private:
     std::string oldCwd_;
+    GameOptions options_;
 };

@@ -1,85 +1,32 @@
 #include "MiniGameFixture.h"
 
-#include "audio/TSoundBank.h"
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
-#include "cards/TSaveData.h"
-#include "gfx/TImageBank.h"
-#include "gfx/TParticleList.h"
 #include "harness/AudioProbe.h"
-#include "screens/AssetLists.h"
-#include "screens/GameSetup.h"
-#include "ui/GameFonts.h"
 #include "ui/TDialogOK.h"
 #include "ui/TLabel.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
-
-namespace fs = std::filesystem;
 
 void MiniGameFixture::SetUp() {
     if (!DataFolderBuilt()) GTEST_SKIP() << "no data folder at " << DUSTRUNNER_DATA_DIR;
-    // Relative data paths are found from the folder that holds the data folder, as for the program.
-    oldCwd_ = fs::current_path().string();
-    fs::current_path(fs::path(DUSTRUNNER_DATA_DIR).parent_path());
-    GameFixture::SetUp();
+    // The game as the program starts it, with every shared picture and sound in the banks.
+    ASSERT_TRUE(world_.Open(DUSTRUNNER_DATA_DIR, false));
+    clock_ = world_.platform->testClock();
     LogicDelta = 1.0f;
     UseEventInput();
-    Game->ChannelsCreate(16);
-    ImageBank = std::make_shared<TImageBank>();
-    ImageBank->SetPath(Game->ImagePath);
-    ImageBank->Load("pointer", "", 4, 0);
-    for (const char* name : {"gunsight", "gunsightgreen", "bullet2", "smallMoneyBag", "watch", "clockHand",
-                             "particle1", "particle2", "ParticleRing", "5dollars", "start", "stop"})
-        ImageBank->Load(name, "", -1, 1);
-    SoundBank = std::make_shared<TSoundBank>();
-    SoundBank->SetPath(Game->SoundPath);
-    for (const char* name : {"Gunshot.ogg", "emptychamber.ogg", "coins.ogg", "cockHammer.ogg", "tick.ogg",
-                             "timelowtick.ogg", "yeehaaa.ogg", "alarmclock.ogg"})
-        SoundBank->Load(name);
-    // The duck shoot, the tin can range and the shoot out.
-    for (const char* name : {"10dollars", "duckShoot/Duck", "duckShoot/DuckL", "canGame/upArrow"})
-        ImageBank->Load(name, "", -1, 1);
-    ImageBank->Load("duckShoot/wave1R", "wave", -1, 1);
-    ImageBank->Load("duckShoot/wave1L", "waveL", -1, 1);
-    for (int i = 1; i <= 4; i++)
-        ImageBank->Load("shootout/dustrunner" + std::to_string(i), "dru" + std::to_string(i), -1, 1);
-    MakeCanStrip();
-    for (const char* name : {"quack.ogg", "CanDrop.ogg", "endSound.ogg"})
-        SoundBank->Load(name);
-    // Target practice and find the bandit.
-    for (const char* name :
-         {"bowGame/arrow", "bowGame/bow", "bowGame/bowFired", "bowGame/target", "bowGame/point",
-          "bowGame/bullseyeText", "bowGame/missText", "bowGame/hitText", "bowGame/bullseye", "bowGame/missed",
-          "500dollars", "100dollars", "findTheBandit/hidden", "findTheBandit/wanted"})
-        ImageBank->Load(name, "", -1, 1);
-    for (int i = 1; i <= 6; i++)
-        ImageBank->Load("findTheBandit/bandit" + std::to_string(i), "", -1, 1);
-    for (const char* name : {"arrowHit.ogg", "bowFired.ogg", "ouch.ogg", "boo.ogg", "yipee.ogg"})
-        SoundBank->Load(name);
-    LoadGameFonts(Game->DataPrefix + "data/fonts/");
-    CreateSharedParticleLists();
-    Game->Mouse->Image = ImageBank->Find("pointer");
+    Game->FixedRateLogic.Init();
     // The card game screen the mini-games run over, with a new player's record and hints off.
-    GameScreen = std::make_shared<TGameScreen>();
     GameScreen->Player->SaveData.Init(nullptr);
     SetHints(false);
     SoundsStarted();
 }
 
 void MiniGameFixture::TearDown() {
-    if (oldCwd_.empty()) return; // skipped
+    if (!world_.game) return; // skipped
     if (GameScreen && GameScreen->DialogHints) GameScreen->DialogHints->Kill();
-    GameScreen.reset();
-    ReleaseSharedParticleLists();
-    KillGameFonts();
-    SoundBank.reset();
-    ImageBank.reset();
-    Game->ChannelsKill();
-    GameFixture::TearDown();
-    fs::current_path(oldCwd_);
+    world_.Close();
 }
 
 void MiniGameFixture::Pointer(int x, int y, bool click) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardGameWorld.h"
 #include "GameFixture.h"
 #include "GameHarnessFixture.h"
 
@@ -20,9 +21,9 @@
 #include <utility>
 #include <vector>
 
-// A game without the entry sequence, working in the built data folder: the pictures and sounds the
-// mini-games find in the banks, the fonts, the shared particle lists and the effect pool. Logic runs in
-// whole ticks; the test clock gives the millisecond clock.
+// The game on the built data folder as the program starts it (CardGameWorld), without a screen or a main
+// loop: the mini-games find every shared picture and sound in the banks. Logic runs in whole ticks; the
+// test clock gives the millisecond clock.
 class MiniGameFixture : public GameFixture {
 protected:
     void SetUp() override;
@@ -51,8 +52,7 @@ protected:
     // How many of them are this one.
     static int Count(const std::vector<std::string>& sounds, const std::string& stem);
 
-private:
-    std::string oldCwd_;
+    CardGameWorld world_;
 };
 
 // One mini-game of type G, loaded for each test and released after it.

@@ -4,7 +4,7 @@
 // player's session does, so a frame is drawn again only when what it shows changed; the frames the
 // display could reuse are counted beside the figures. The figures are measured, not asserted.
 #include "../bench/SceneTimes.h"
-#include "../cards/CardGameWorld.h"
+#include "CardGameWorld.h"
 #include "app/Globals.h"
 #include "cards/TCardList.h"
 #include "cards/TGameScreen.h"

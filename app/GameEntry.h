@@ -26,7 +26,7 @@ struct GameOptions {
     std::function<void()> beforeDisplay;
     // Skips the game's own asset loading (fonts), so that framework tests run without a data folder.
     bool frameworkOnly = false;
-    // The game's own objects (screens, mini-games, profile hooks, harness commands), which the framework
+    // The game's own objects (screens, mini-games, profile hooks), which the framework
     // does not know: createGame runs once the shared banks, fonts and particle lists exist; loadGame once
     // the display is open (its argument says whether the splash pictures come first): it loads the game's
     // assets and may make its own first screen (the loading screen) the current one; releaseGame at

@@ -139,6 +139,9 @@ void TGameScreen::LevelStart() {
 
     NoCardsLeft = 0;
     triggerHappy = 0;
+    resumed = 0;
+    // The fresh deal is kept once it has settled.
+    roundChanged_ = true;
     deckIndex = deckMaxNumber;
     CreateCards();
     Cards->Shuffle();
@@ -377,6 +380,9 @@ void TGameScreen::CardLanded(const std::shared_ptr<TCard>& card) {
     // A special card keeps the clicks until it has left the pile again, so that nothing lands on it
     // while its mini-game starts.
     Player->canClick = card->IsSpecial() ? 0 : 1;
+    roundChanged_ = true;
+    // A special card's mini-game starts now: the round is kept as it stands, the game to come.
+    if (card->IsSpecial()) KeepRound();
     checkMiniGameCard(card);
 }
 
@@ -438,6 +444,7 @@ void TGameScreen::returnFromMiniGame() {
         if (!game || !game->finish) continue;
         Player->RoundScore += game->score;
         game->finish = 0;
+        roundChanged_ = true;
         if (top && top->IsSpecial()) SendOffSpecialCard(*top);
     }
     if (!top || !top->rotating) return;
@@ -451,6 +458,7 @@ void TGameScreen::returnFromMiniGame() {
         top->RotationCounter = 0;
         top->dy = 0;
         DiscardPile->Remove(top);
+        roundChanged_ = true;
         // Clicks come back unless the round is already over.
         if (!OutroAnim->Active) Player->canClick = 1;
     }
@@ -513,6 +521,7 @@ void TGameScreen::Undo() {
     card->SetPosition(tx, ty);
     StopCard(*card);
     Player->canClick = 1;
+    roundChanged_ = true;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -540,6 +549,7 @@ void TGameScreen::stageComplete() {
     bool item = false, gloves = false;
     Player->CompleteStage(item, gloves);
     objectiveMetInRound = 1;
+    roundChanged_ = true;
     auto dialogs = ShowStageRewardDialogs(item, gloves);
     stageCompleteDialog = dialogs.stageComplete;
     itemDialog = dialogs.item;
@@ -587,6 +597,8 @@ int TGameScreen::NextLevel() {
     Player->canClick = 0;
     // The run that clears the table ends with the round: it counts towards the best run.
     if (Player->runTotal > Player->bestRunTotal) Player->bestRunTotal = Player->runTotal;
+    // The ended round is kept until the level complete screen settles it.
+    KeepRound();
     if (yipeeSound && Game->Channels)
         ChannelStatus = Game->Channels->PlayGameSound(yipeeSound, nullptr, 1, 0);
     return 1;

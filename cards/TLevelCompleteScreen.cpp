@@ -154,7 +154,9 @@ void TLevelCompleteScreen::Settle() {
         announce_ = true;
     }
     pending_ = false;
-    Player().SettleRound(roundScore, bonus);
+    // The kept round goes in the step that saves its settlement: once the profile holds the round it
+    // can never be paid again, and until it does the kept round stays to be settled.
+    if (Player().SettleRound(roundScore, bonus)) GameScreen->DropKeptRound();
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -102,8 +102,7 @@ int TPlayer::WriteProfile(TProfile* profile) {
     profile->Kills = TotalKills;
     profile->TimeTaken = TotalTimeTaken;
     profile->LockedLevel = Unlocked + 1;
-    profile->Save();
-    return 1;
+    return profile->Save() ? 1 : 0;
 }
 
 void TPlayer::NewLevelStats() {
@@ -239,7 +238,7 @@ int TPlayer::RoundSeconds() const {
     return static_cast<int>(std::floor(TimeTaken * msPerTick / 1000.0));
 }
 
-void TPlayer::SettleRound(int roundScore, float roundBonus) {
+int TPlayer::SettleRound(int roundScore, float roundBonus) {
     int seconds = RoundSeconds();
     int roundCash = CashWithBonus(roundScore, roundBonus);
     RoundScore = roundCash;
@@ -256,7 +255,7 @@ void TPlayer::SettleRound(int roundScore, float roundBonus) {
     SaveData.noOfMisfires = AddHeld(SaveData.noOfMisfires, noOfMisfiresRound);
     // Leaving for the exit saves too: the round's cash, statistics and any stage it opened are the
     // player's.
-    WriteProfile(Game ? Game->CurrentProfile.get() : nullptr);
+    return WriteProfile(Game ? Game->CurrentProfile.get() : nullptr);
 }
 
 void TPlayer::CompleteStage(bool& itemUnlocked, bool& glovesBonus) {

@@ -198,7 +198,8 @@ bool TKeptRound::InRange(std::string& why) const {
 }
 
 bool TKeptRound::Write(const std::string& path, std::string& why) const {
-    return platform::WriteFileAtomic(path, Encode(), &why);
+    // Written after every move: whole against a killed process, not waiting for the disk.
+    return platform::WriteFileAtomic(path, Encode(), &why, false);
 }
 
 int TKeptRound::Read(const std::string& path, std::string& why) {

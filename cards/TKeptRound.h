@@ -78,7 +78,8 @@ public:
     // table no round can reach (a card twice, a column too long). The record is then untouched.
     bool Decode(const std::string& bytes, std::string& why);
 
-    // Writes the file as one step (the old one survives any failure); false with the reason.
+    // Writes the file as one step (the old one survives any failure, a killed program included; it does
+    // not wait for the disk, so a power cut may lose it); false with the reason.
     bool Write(const std::string& path, std::string& why) const;
     // Reads the file: 1 when it holds a kept round, 0 when there is no file, -1 when there is one that is
     // not a whole kept round (the reason in why).

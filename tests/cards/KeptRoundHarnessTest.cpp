@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "app/TGame.h"
 #include "cards/TGameScreen.h"
+#include "cards/TKeptRound.h"
 #include "cards/TPlayer.h"
 #include "screens/GameSetup.h"
 
@@ -281,6 +282,31 @@ TEST_F(KeptRoundHarness, AKeptRoundThatCannotBeReadGivesAFreshDealAndLeavesThePr
         // The same seed deals the same cards as the profile's first start did.
         ExpectSame("fresh.json", "after.json", TableKeys(true));
     }
+}
+
+// The stage objective met during the kept round opened the next stage then, with its $500; a profile that
+// was not saved since (killed) gets that when the round comes back, and only once.
+TEST_F(KeptRoundHarness, AStageObjectiveMetInTheKeptRoundOpensTheStageOnce) {
+    options_.home = dir_ + "/objective";
+    FreshRound(false);
+    ASSERT_TRUE(RunAndKill({"play 4", "frames 60"}));
+    const std::string file = KeptFile();
+    TKeptRound kept;
+    std::string why;
+    ASSERT_EQ(kept.Read(file, why), 1) << why;
+    kept.objectiveMet = 1;
+    ASSERT_TRUE(kept.Write(file, why)) << why;
+
+    NextStart();
+    ASSERT_EQ(Run({"dump after.json"}), 0) << message_;
+    EXPECT_EQ(Value("after.json", "game.resumed"), "1");
+    EXPECT_EQ(Value("after.json", "player.Unlocked"), "2");
+    EXPECT_EQ(Value("after.json", "player.Score"), "500");
+    // The exit saved the opened stage; the round comes back again without paying it twice.
+    ASSERT_EQ(Run({"dump again.json"}), 0) << message_;
+    EXPECT_EQ(Value("again.json", "game.resumed"), "1");
+    EXPECT_EQ(Value("again.json", "player.Unlocked"), "2");
+    EXPECT_EQ(Value("again.json", "player.Score"), "500");
 }
 
 } // namespace

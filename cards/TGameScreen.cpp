@@ -47,6 +47,10 @@
 
 std::shared_ptr<TGameScreen> GameScreen;
 
+TPlayer* ThePlayer() {
+    return GameScreen ? GameScreen->Player.get() : nullptr;
+}
+
 const char* const TGameScreen::kWelcomeHint =
     "Welcome to Dustrunner Solitaire! The aim of the game is to remove all the cards from the screen. To "
     "play the game, click on cards that are one number higher or lower than the face-up card at the bottom "

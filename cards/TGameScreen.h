@@ -229,3 +229,6 @@ private:
 
 // The card game screen.
 extern std::shared_ptr<TGameScreen> GameScreen;
+
+// The player record of the card game; nullptr until the card game screen exists.
+TPlayer* ThePlayer();

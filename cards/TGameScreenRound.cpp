@@ -6,6 +6,7 @@
 #include "app/TGame.h"
 #include "audio/TChannelArray.h"
 #include "audio/TGameChannel.h"
+#include "cards/CardGameRules.h"
 #include "cards/PointerHelpers.h"
 #include "cards/StageDialogs.h"
 #include "cards/TBullet.h"
@@ -27,6 +28,8 @@
 #include <cmath>
 #include <string>
 
+using namespace CardGameRules;
+
 namespace {
 // Speeds in pixels per tick and the distance at which a card has arrived.
 constexpr float kColumnCardSpeed = 1 / 0.30f;
@@ -38,8 +41,6 @@ constexpr float kArrival = 4;
 // The special card's spin off the pile.
 constexpr float kSpinOffDegrees = 3;
 constexpr float kSpinOffGravity = 0.035f;
-// A run of this many cards is trigger happy.
-constexpr int kTriggerHappyRun = 5;
 
 const char* const kSuits[] = {"Clubs", "Spades", "Hearts", "Diamonds"};
 
@@ -341,14 +342,10 @@ void TGameScreen::ManageControls() {
                         PlaySound(cardSound);
                         PlaySound(gunShotSound);
                         card->moveCard = TCard::ToPile;
-                        if (count == 1) {
-                            RisingText(*RewardParticles, "10dollars", card->x, textY, -0.2f, 1250);
-                            player.RoundScore += 10;
-                            PlaySound(coinsSound);
-                        } else {
-                            RisingText(*RewardParticles, "5dollars", card->x, textY, -0.2f, 1250);
-                            player.RoundScore += 5;
-                        }
+                        const int cash = count == 1 ? kLastCardCash : kCardCash;
+                        RisingText(*RewardParticles, CashPicture(cash), card->x, textY, -0.2f, 1250);
+                        player.RoundScore += cash;
+                        if (count == 1) PlaySound(coinsSound);
                         player.canClick = 0;
                         player.runTotal++;
                         if (player.runTotal == kTriggerHappyRun) {
@@ -394,8 +391,8 @@ void TGameScreen::RisingText(TParticleList& list, const std::string& image, floa
 void TGameScreen::calcBonus() {
     triggerHappy = Player->runTotal >= kTriggerHappyRun ? 1 : 0;
     if (!triggerHappy) return;
-    Player->bonus += 0.1f;
-    Player->RoundScore += 10;
+    Player->bonus += kBonusStepTenths / 10.0f;
+    Player->RoundScore += kTriggerHappyCash;
     // The trigger bullet drifts in from the right edge.
     SparkParticles->AddNew(static_cast<float>(ScreenWidth), 46, ImageBank->Find("triggerBullet"), -5, 0, 0, 0,
                            0, 0, 0, 1, 0, 3000, 0);
@@ -580,8 +577,8 @@ void TGameScreen::LevelCheck() {
     if (ManageHands() == 0) {
         Finish = perfectImg;
         if (Player->noOfPefects == 0) {
-            Player->RoundScore += 500;
-            RisingText(*RewardParticles, "500dollars", 400, 400, -0.2f, 2500);
+            Player->RoundScore += kPerfectCash;
+            RisingText(*RewardParticles, CashPicture(kPerfectCash), 400, 400, -0.2f, 2500);
         }
         Player->noOfPefects = 1;
         NextLevel();

@@ -44,10 +44,6 @@ platform::Display& Gfx() {
     return platform::Services().display();
 }
 
-TPlayer* ThePlayer() {
-    return GameScreen ? GameScreen->Player.get() : nullptr;
-}
-
 void DrawImage(const std::shared_ptr<TGameImage>& image, float x, float y) {
     if (image && image->image) image->image->Draw(Gfx(), x, y, 0);
 }

@@ -78,9 +78,9 @@ public:
     virtual int Manage();
 
     // Folds a finished round into the record and saves it, on every way out of the round (the program's
-    // exit included): roundScore and roundBonus as the round ended, the bonus applied to the cash. 1 when
-    // the profile file was written.
-    virtual int SettleRound(int roundScore, float roundBonus);
+    // exit included): roundCash is the round's cash with its bonus applied (CashWithBonus). 1 when the
+    // profile file was written.
+    virtual int SettleRound(int roundCash);
     // The objective of the newest open stage is met: $500, the next stage opens and with it a shop item
     // while any are left to unlock (itemUnlocked), and with the gloves $1000 more (glovesBonus).
     virtual void CompleteStage(bool& itemUnlocked, bool& glovesBonus);

@@ -6,6 +6,7 @@
 #include "app/TGame.h"
 #include "audio/TChannelArray.h"
 #include "audio/TGameChannel.h"
+#include "cards/CardGameRules.h"
 #include "cards/PointerHelpers.h"
 #include "cards/StageDialogs.h"
 #include "cards/TBullet.h"
@@ -27,6 +28,8 @@
 #include <cmath>
 #include <string>
 
+using namespace CardGameRules;
+
 namespace {
 // Speeds in pixels per tick and the distance at which a card has arrived.
 constexpr float kColumnCardSpeed = 1 / 0.30f;
@@ -38,8 +41,6 @@ constexpr float kArrival = 4;
 // The special card's spin off the pile.
 constexpr float kSpinOffDegrees = 3;
 constexpr float kSpinOffGravity = 0.035f;
-// A run of this many cards is trigger happy.
-constexpr int kTriggerHappyRun = 5;
 
 const char* const kSuits[] = {"Clubs", "Spades", "Hearts", "Diamonds"};
 
@@ -78,38 +79,14 @@ void RecordRun(TPlayer& p) {
 // Set-up
 
 void TGameScreen::setUpLevelObjectives() {
-    objectiveCash = objectivePerfect = objectiveTriggerHappy = 0;
-    switch (Player->Level) {
-    case 1:
-        objectiveCash = 4000;
-        break;
-    case 2:
-        objectiveTriggerHappy = 8;
-        break;
-    case 3:
-        objectiveCash = 6000;
-        break;
-    case 4:
-    case 7:
-    case 10:
-        objectivePerfect = 1;
-        break;
-    case 5:
-        objectiveTriggerHappy = 12;
-        break;
-    case 6:
-        objectiveCash = 8000;
-        break;
-    case 8:
-        objectiveTriggerHappy = 15;
-        break;
-    case 9:
-        objectiveCash = 10000;
-        break;
-    default:
-        objectiveCash = Player->Level * 1000;
-        break;
-    }
+    const StageObjective objective = ObjectiveOfStage(Player->Level);
+    objectiveCash = objective.cash;
+    objectivePerfect = objective.perfect;
+    objectiveTriggerHappy = objective.triggerHappy;
+}
+
+StageObjective TGameScreen::Objective() const {
+    return {objectiveCash, objectivePerfect, objectiveTriggerHappy};
 }
 
 int TGameScreen::RoundOffset(int round, int column) {
@@ -139,6 +116,9 @@ void TGameScreen::LevelStart() {
 
     NoCardsLeft = 0;
     triggerHappy = 0;
+    resumed = 0;
+    // The fresh deal is kept once it has settled.
+    roundChanged_ = true;
     deckIndex = deckMaxNumber;
     CreateCards();
     Cards->Shuffle();
@@ -338,14 +318,10 @@ void TGameScreen::ManageControls() {
                         PlaySound(cardSound);
                         PlaySound(gunShotSound);
                         card->moveCard = TCard::ToPile;
-                        if (count == 1) {
-                            RisingText(*RewardParticles, "10dollars", card->x, textY, -0.2f, 1250);
-                            player.RoundScore += 10;
-                            PlaySound(coinsSound);
-                        } else {
-                            RisingText(*RewardParticles, "5dollars", card->x, textY, -0.2f, 1250);
-                            player.RoundScore += 5;
-                        }
+                        const int cash = count == 1 ? kLastCardCash : kCardCash;
+                        RisingText(*RewardParticles, CashPicture(cash), card->x, textY, -0.2f, 1250);
+                        player.RoundScore += cash;
+                        if (count == 1) PlaySound(coinsSound);
                         player.canClick = 0;
                         player.runTotal++;
                         if (player.runTotal == kTriggerHappyRun) {
@@ -377,6 +353,9 @@ void TGameScreen::CardLanded(const std::shared_ptr<TCard>& card) {
     // A special card keeps the clicks until it has left the pile again, so that nothing lands on it
     // while its mini-game starts.
     Player->canClick = card->IsSpecial() ? 0 : 1;
+    roundChanged_ = true;
+    // A special card's mini-game starts now: the round is kept as it stands, the game to come.
+    if (card->IsSpecial()) KeepRound();
     checkMiniGameCard(card);
 }
 
@@ -388,8 +367,8 @@ void TGameScreen::RisingText(TParticleList& list, const std::string& image, floa
 void TGameScreen::calcBonus() {
     triggerHappy = Player->runTotal >= kTriggerHappyRun ? 1 : 0;
     if (!triggerHappy) return;
-    Player->bonus += 0.1f;
-    Player->RoundScore += 10;
+    Player->bonus += kBonusStepTenths / 10.0f;
+    Player->RoundScore += kTriggerHappyCash;
     // The trigger bullet drifts in from the right edge.
     SparkParticles->AddNew(static_cast<float>(ScreenWidth), 46, ImageBank->Find("triggerBullet"), -5, 0, 0, 0,
                            0, 0, 0, 1, 0, 3000, 0);
@@ -438,6 +417,7 @@ void TGameScreen::returnFromMiniGame() {
         if (!game || !game->finish) continue;
         Player->RoundScore += game->score;
         game->finish = 0;
+        roundChanged_ = true;
         if (top && top->IsSpecial()) SendOffSpecialCard(*top);
     }
     if (!top || !top->rotating) return;
@@ -451,6 +431,7 @@ void TGameScreen::returnFromMiniGame() {
         top->RotationCounter = 0;
         top->dy = 0;
         DiscardPile->Remove(top);
+        roundChanged_ = true;
         // Clicks come back unless the round is already over.
         if (!OutroAnim->Active) Player->canClick = 1;
     }
@@ -513,6 +494,7 @@ void TGameScreen::Undo() {
     card->SetPosition(tx, ty);
     StopCard(*card);
     Player->canClick = 1;
+    roundChanged_ = true;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -532,14 +514,15 @@ void TGameScreen::checkObjective() {
     for (auto& h : hands)
         for (auto& c : h->cards->Items())
             if (c->moveCard != TCard::Resting) return;
-    if (objectivePerfect == 1 && HandCardCount() == 0) stageComplete();
-    if (objectiveTriggerHappy > 0 && Player->runTotal >= objectiveTriggerHappy) stageComplete();
+    // The stage cash is judged once the round is booked (the level complete screen); here the table.
+    if (ObjectiveMet(Objective(), 0, HandCardCount() == 0, Player->runTotal)) stageComplete();
 }
 
 void TGameScreen::stageComplete() {
     bool item = false, gloves = false;
     Player->CompleteStage(item, gloves);
     objectiveMetInRound = 1;
+    roundChanged_ = true;
     auto dialogs = ShowStageRewardDialogs(item, gloves);
     stageCompleteDialog = dialogs.stageComplete;
     itemDialog = dialogs.item;
@@ -570,8 +553,8 @@ void TGameScreen::LevelCheck() {
     if (ManageHands() == 0) {
         Finish = perfectImg;
         if (Player->noOfPefects == 0) {
-            Player->RoundScore += 500;
-            RisingText(*RewardParticles, "500dollars", 400, 400, -0.2f, 2500);
+            Player->RoundScore += kPerfectCash;
+            RisingText(*RewardParticles, CashPicture(kPerfectCash), 400, 400, -0.2f, 2500);
         }
         Player->noOfPefects = 1;
         NextLevel();
@@ -587,6 +570,8 @@ int TGameScreen::NextLevel() {
     Player->canClick = 0;
     // The run that clears the table ends with the round: it counts towards the best run.
     if (Player->runTotal > Player->bestRunTotal) Player->bestRunTotal = Player->runTotal;
+    // The ended round is kept until the level complete screen settles it.
+    KeepRound();
     if (yipeeSound && Game->Channels)
         ChannelStatus = Game->Channels->PlayGameSound(yipeeSound, nullptr, 1, 0);
     return 1;

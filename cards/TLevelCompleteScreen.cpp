@@ -48,9 +48,9 @@ Rgb Mix(Rgb from, Rgb to, float a) {
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)};
 }
 
-// The cash objective stands met by the stage cash so far.
+// The stage's objective stands met by the stage cash so far.
 bool CashObjectiveMet(const TGameScreen& g, const TPlayer& player) {
-    return g.objectiveCash > 0 && player.SaveData.StageStartScore >= g.objectiveCash;
+    return CardGameRules::ObjectiveMet(g.Objective(), player.SaveData.StageStartScore, false, 0);
 }
 
 platform::Display& Gfx() {
@@ -110,7 +110,7 @@ void TLevelCompleteScreen::BookRound() {
     firstShow = 0;
     roundScore = player.RoundScore;
     bonus = player.bonus;
-    int roundCash = CashWithBonus(roundScore, bonus);
+    roundCash = CashWithBonus(roundScore, bonus);
     totalscore = AddHeld(roundCash, player.Score);
     player.SaveData.StageStartScore = AddHeld(player.SaveData.StageStartScore, roundCash);
     stageScore = player.SaveData.StageStartScore;
@@ -154,7 +154,9 @@ void TLevelCompleteScreen::Settle() {
         announce_ = true;
     }
     pending_ = false;
-    Player().SettleRound(roundScore, bonus);
+    // The kept round goes in the step that saves its settlement: once the profile holds the round it
+    // can never be paid again, and until it does the kept round stays to be settled.
+    if (Player().SettleRound(roundCash)) GameScreen->DropKeptRound();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -381,7 +383,7 @@ std::string TLevelCompleteScreen::RowValue(int row) const {
     case 1:
         return BonusText(bonus);
     case 2:
-        return "$" + std::to_string(CashWithBonus(roundScore, bonus));
+        return "$" + std::to_string(roundCash);
     case 3:
         return "$" + std::to_string(totalscore);
     case 4:

@@ -109,7 +109,7 @@ void TPurchaseItem::ManageInStore() {
 void TPurchaseItem::ManageInInventory() {
     showToolTip = 0;
     ScaleX = ScaleY = kInventoryScale;
-    if (!bought || !PointerInside() || name != "Knife" || used || !GameScreen) return;
+    if (!bought || !PointerInside() || counter != TSaveData::Knife || used || !GameScreen) return;
     if (!GameScreen->CanUndo()) return;
     ScaleX = ScaleY = 1;
     showToolTip = 1;

@@ -87,15 +87,18 @@ void TPurchaseItem::Manage() {
 }
 
 void TPurchaseItem::ManageInStore() {
-    if (!PointerInside()) {
+    const bool pointer = PointerInside() != 0;
+    if (!pointer && !keyFocused) {
         ScaleX = ScaleY = 1;
         return;
     }
-    const bool available = !locked && !bought;
-    if (available) ScaleX = ScaleY = kHoverScale;
-    if (!TakeLeftClick()) return;
+    if (Available()) ScaleX = ScaleY = kHoverScale;
+    if (pointer && TakeLeftClick()) Choose();
+}
+
+void TPurchaseItem::Choose() {
     auto back = BackButton(*this);
-    if (!available) {
+    if (!Available()) {
         if (back) PlayButtonSound(back->SoundMouseOver);
         return;
     }

@@ -6,6 +6,7 @@
 #include "cards/PointerHelpers.h"
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
+#include "cards/TRoundKeys.h"
 #include "gfx/TColor.h"
 #include "gfx/TGameImage.h"
 #include "platform/Image.h"
@@ -112,11 +113,16 @@ void TPurchaseItem::Choose() {
 void TPurchaseItem::ManageInInventory() {
     showToolTip = 0;
     ScaleX = ScaleY = kInventoryScale;
-    if (!bought || !PointerInside() || name != "Knife" || used || !GameScreen) return;
+    // K uses the knife as a click on it would.
+    auto* keys = GameScreen ? GameScreen->RoundKeys.get() : nullptr;
+    const bool key = name == "Knife" && keys && keys->UseKnife;
+    if (key) keys->UseKnife = 0;
+    const bool pointer = PointerInside() != 0;
+    if (!bought || (!pointer && !key) || name != "Knife" || used || !GameScreen) return;
     if (!GameScreen->CanUndo()) return;
     ScaleX = ScaleY = 1;
     showToolTip = 1;
-    if (!TakeLeftClick()) return;
+    if (!key && !TakeLeftClick()) return;
     GameScreen->StartUndo();
     GameScreen->PlaySound(knifeSound);
     used = 1;

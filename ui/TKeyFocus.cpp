@@ -186,10 +186,10 @@ void TKeyFocus::Press(Entry& e) {
 }
 
 bool TKeyFocus::MayTakeKeys() const {
-    if (AboveDialogs) return true;
-    const auto open = TDialog::OpenDialogs();
-    if (!Owner) return open.empty();
-    return !open.empty() && open.back() == Owner;
+    // A dialog's menu is managed only while the dialog holds the screen (of dialogs opened together, the
+    // one shown on top is managed first).
+    if (AboveDialogs || Owner) return true;
+    return TDialog::OpenDialogs().empty();
 }
 
 void TKeyFocus::SetLook(bool on) {

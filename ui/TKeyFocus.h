@@ -19,8 +19,8 @@ class TMenu;
 // without a focus (they click the menu's OK button).
 //
 // A focus belongs to a menu, which runs it at the end of its Manage, so that a pressed button reports
-// its click in the same tick as a mouse click would. A focus of a dialog takes keys only while its
-// dialog is the newest open dialog; any other takes keys only while no dialog is open.
+// its click in the same tick as a mouse click would. A focus of a dialog takes keys whenever its menu is
+// managed (the dialog holds the screen); a screen's takes keys only while no dialog is open.
 class TKeyFocus {
 public:
     // Key codes the focus reads.

@@ -44,6 +44,7 @@ void AddTable(Entries& e, TGameScreen& g) {
     e.emplace_back("game.intro", DumpValue(g.IntroAnim && g.IntroAnim->Active ? 1 : 0));
     e.emplace_back("game.outro", DumpValue(g.OutroAnim && g.OutroAnim->Active ? 1 : 0));
     e.emplace_back("game.miniGameActive", DumpValue(g.MiniGameActive()));
+    e.emplace_back("game.resumed", DumpValue(g.resumed));
     e.emplace_back("game.objectiveCash", DumpValue(g.objectiveCash));
     e.emplace_back("game.objectivePerfect", DumpValue(g.objectivePerfect));
     e.emplace_back("game.objectiveTriggerHappy", DumpValue(g.objectiveTriggerHappy));

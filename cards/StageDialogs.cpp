@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/TGame.h"
 #include "audio/TSoundBank.h"
+#include "cards/CardGameRules.h"
 #include "cards/DialogHelpers.h"
 #include "cards/TDialogBonus.h"
 #include "cards/TDialogObjective.h"
@@ -70,9 +71,12 @@ std::shared_ptr<TDialogBonus> ShowBonusDialog(const std::string& title, const st
 
 TStageRewardDialogs ShowStageRewardDialogs(bool itemUnlocked, bool glovesBonus) {
     TStageRewardDialogs d;
-    d.stageComplete = ShowBonusDialog("Stage Complete!", "Extra $500", 1);
+    d.stageComplete =
+        ShowBonusDialog("Stage Complete!", "Extra $" + std::to_string(CardGameRules::kStageCash), 1);
     if (itemUnlocked) d.item = ShowBonusDialog("Well Done", "Shop Item Unlocked!", 0);
-    if (glovesBonus) d.bonus = ShowBonusDialog("Stage Complete Bonus", "Gloves Bonus - Extra $1000", 1);
+    if (glovesBonus)
+        d.bonus = ShowBonusDialog("Stage Complete Bonus",
+                                  "Gloves Bonus - Extra $" + std::to_string(CardGameRules::kGlovesCash), 1);
     return d;
 }
 

@@ -17,6 +17,7 @@
 #include "cards/TDialogBonus.h"
 #include "cards/TDialogObjective.h"
 #include "cards/THand.h"
+#include "cards/TKeptRound.h"
 #include "cards/TOverlayGame.h"
 #include "cards/TPile.h"
 #include "cards/TPlayer.h"
@@ -46,6 +47,10 @@
 #include <string>
 
 std::shared_ptr<TGameScreen> GameScreen;
+
+TPlayer* ThePlayer() {
+    return GameScreen ? GameScreen->Player.get() : nullptr;
+}
 
 const char* const TGameScreen::kWelcomeHint =
     "Welcome to Dustrunner Solitaire! The aim of the game is to remove all the cards from the screen. To "
@@ -121,6 +126,18 @@ void TGameScreen::Start() {
     setUpLevelObjectives();
     GameStart();
     LevelStart();
+    TKeptRound kept;
+    if (FindKeptRound(kept)) {
+        if (kept.ended) {
+            // Reached without PlayScreen: the ended round goes on to its level complete screen at once.
+            RestorePlayer(kept);
+            Player->UpdateTotals();
+            Game->DestinationTScreen = RoundEndDestination ? RoundEndDestination() : shared_from_this();
+        } else {
+            RestorePlayer(kept);
+            RestoreTable(kept);
+        }
+    }
     Game->GameFade->Init(static_cast<float>(DefaultFadeLength), 0, nullptr, 0, 0);
 }
 
@@ -289,6 +306,7 @@ void TGameScreen::PlayTick() {
     Player->manageInventory();
     checkObjective();
     LevelCheck();
+    if (roundChanged_ && TableSettled()) KeepRound();
 }
 
 // ---------------------------------------------------------------------------------------------------------

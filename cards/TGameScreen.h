@@ -20,6 +20,7 @@ class TDialogOK;
 class TGameChannel;
 class TGameImage;
 class TGameSound;
+class TKeptRound;
 class THand;
 class TOverlayGame;
 class TParticleList;
@@ -88,6 +89,8 @@ public:
     int no_sparks = 300;
     std::array<std::shared_ptr<TGameSound>, 6> fireworkSfx{};
     float timer = 0;
+    // 1 when the round on the table came back from a kept round (see TKeptRound).
+    int resumed = 0;
 
     // The overlays the round drives (see TOverlayGame): the six mini-games by special card value - 13
     // (0 shooting gallery, 1 target practice, 2 duck shoot, 3 tin can range, 4 shoot out, 5 find the
@@ -186,6 +189,18 @@ public:
     // The number of column cards.
     int HandCardCount() const;
 
+    // The kept round (TKeptRound): the round in play, written whenever its table has settled after a
+    // change, so that the next play of the stage puts the same table back.
+    // Writes the round as it stands now (the caller knows the table has settled).
+    void KeepRound();
+    // The screen that plays the current profile's stage: the level complete screen when the kept round
+    // had ended but was not settled (the player record then holds that round as it ended), else this one.
+    std::shared_ptr<TScreen> PlayScreen();
+    // The current profile's kept round goes (a settled round, another stage chosen, a fresh deal asked for).
+    static void DropKeptRound();
+    // The kept round file of a profile goes.
+    static void DropKeptRound(const std::string& profileName);
+
 private:
     // Manages an open dialog; closed ones are killed and dropped (the menu is then managed once without
     // sound when asked). Returns 1 while the dialog stays open and holds the tick.
@@ -199,6 +214,17 @@ private:
     void SendOffSpecialCard(TCard& card);
     // A column card has landed on the pile, or a stock card has.
     void CardLanded(const std::shared_ptr<TCard>& card);
+    // Kept rounds: the round as it stands; the current profile's kept round when it belongs to the stage
+    // and round the player record is on (one that does not, or cannot be read, is dropped with a debug-log
+    // line); the round's counters and table put back from one.
+    void CaptureRound(TKeptRound& kept) const;
+    bool FindKeptRound(TKeptRound& kept) const;
+    void RestorePlayer(const TKeptRound& kept);
+    void RestoreTable(const TKeptRound& kept);
+    // Nothing moves, turns or flies, and play may go on: the moment to keep the round.
+    bool TableSettled() const;
+    // The table changed since the round was last kept.
+    bool roundChanged_ = false;
     int specialValue_ = 0;
     // The value whose mini-game StartMiniGameAfterDeal asked for; 0 when none waits.
     int pendingMiniGame_ = 0;
@@ -206,3 +232,6 @@ private:
 
 // The card game screen.
 extern std::shared_ptr<TGameScreen> GameScreen;
+
+// The player record of the card game; nullptr until the card game screen exists.
+TPlayer* ThePlayer();

@@ -6,6 +6,7 @@
 #include "app/TGame.h"
 #include "audio/TChannelArray.h"
 #include "audio/TGameChannel.h"
+#include "cards/CardGameRules.h"
 #include "cards/PointerHelpers.h"
 #include "cards/StageDialogs.h"
 #include "cards/TBullet.h"
@@ -28,6 +29,8 @@
 #include <cmath>
 #include <string>
 
+using namespace CardGameRules;
+
 namespace {
 // Speeds in pixels per tick and the distance at which a card has arrived.
 constexpr float kColumnCardSpeed = 1 / 0.30f;
@@ -39,8 +42,6 @@ constexpr float kArrival = 4;
 // The special card's spin off the pile.
 constexpr float kSpinOffDegrees = 3;
 constexpr float kSpinOffGravity = 0.035f;
-// A run of this many cards is trigger happy.
-constexpr int kTriggerHappyRun = 5;
 
 const char* const kSuits[] = {"Clubs", "Spades", "Hearts", "Diamonds"};
 
@@ -141,6 +142,9 @@ void TGameScreen::LevelStart() {
 
     NoCardsLeft = 0;
     triggerHappy = 0;
+    resumed = 0;
+    // The fresh deal is kept once it has settled.
+    roundChanged_ = true;
     deckIndex = deckMaxNumber;
     CreateCards();
     Cards->Shuffle();
@@ -347,14 +351,10 @@ void TGameScreen::ManageControls() {
                         PlaySound(cardSound);
                         PlaySound(gunShotSound);
                         card->moveCard = TCard::ToPile;
-                        if (count == 1) {
-                            RisingText(*RewardParticles, "10dollars", card->x, textY, -0.2f, 1250);
-                            player.RoundScore += 10;
-                            PlaySound(coinsSound);
-                        } else {
-                            RisingText(*RewardParticles, "5dollars", card->x, textY, -0.2f, 1250);
-                            player.RoundScore += 5;
-                        }
+                        const int cash = count == 1 ? kLastCardCash : kCardCash;
+                        RisingText(*RewardParticles, CashPicture(cash), card->x, textY, -0.2f, 1250);
+                        player.RoundScore += cash;
+                        if (count == 1) PlaySound(coinsSound);
                         player.canClick = 0;
                         player.runTotal++;
                         if (player.runTotal == kTriggerHappyRun) {
@@ -386,6 +386,9 @@ void TGameScreen::CardLanded(const std::shared_ptr<TCard>& card) {
     // A special card keeps the clicks until it has left the pile again, so that nothing lands on it
     // while its mini-game starts.
     Player->canClick = card->IsSpecial() ? 0 : 1;
+    roundChanged_ = true;
+    // A special card's mini-game starts now: the round is kept as it stands, the game to come.
+    if (card->IsSpecial()) KeepRound();
     checkMiniGameCard(card);
 }
 
@@ -397,8 +400,8 @@ void TGameScreen::RisingText(TParticleList& list, const std::string& image, floa
 void TGameScreen::calcBonus() {
     triggerHappy = Player->runTotal >= kTriggerHappyRun ? 1 : 0;
     if (!triggerHappy) return;
-    Player->bonus += 0.1f;
-    Player->RoundScore += 10;
+    Player->bonus += kBonusStepTenths / 10.0f;
+    Player->RoundScore += kTriggerHappyCash;
     // The trigger bullet drifts in from the right edge.
     SparkParticles->AddNew(static_cast<float>(ScreenWidth), 46, ImageBank->Find("triggerBullet"), -5, 0, 0, 0,
                            0, 0, 0, 1, 0, 3000, 0);
@@ -447,6 +450,7 @@ void TGameScreen::returnFromMiniGame() {
         if (!game || !game->finish) continue;
         Player->RoundScore += game->score;
         game->finish = 0;
+        roundChanged_ = true;
         if (top && top->IsSpecial()) SendOffSpecialCard(*top);
     }
     if (!top || !top->rotating) return;
@@ -460,6 +464,7 @@ void TGameScreen::returnFromMiniGame() {
         top->RotationCounter = 0;
         top->dy = 0;
         DiscardPile->Remove(top);
+        roundChanged_ = true;
         // Clicks come back unless the round is already over.
         if (!OutroAnim->Active) Player->canClick = 1;
     }
@@ -522,6 +527,7 @@ void TGameScreen::Undo() {
     card->SetPosition(tx, ty);
     StopCard(*card);
     Player->canClick = 1;
+    roundChanged_ = true;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -549,6 +555,7 @@ void TGameScreen::stageComplete() {
     bool item = false, gloves = false;
     Player->CompleteStage(item, gloves);
     objectiveMetInRound = 1;
+    roundChanged_ = true;
     auto dialogs = ShowStageRewardDialogs(item, gloves);
     stageCompleteDialog = dialogs.stageComplete;
     itemDialog = dialogs.item;
@@ -582,8 +589,8 @@ void TGameScreen::LevelCheck() {
     if (ManageHands() == 0) {
         Finish = perfectImg;
         if (Player->noOfPefects == 0) {
-            Player->RoundScore += 500;
-            RisingText(*RewardParticles, "500dollars", 400, 400, -0.2f, 2500);
+            Player->RoundScore += kPerfectCash;
+            RisingText(*RewardParticles, CashPicture(kPerfectCash), 400, 400, -0.2f, 2500);
         }
         Player->noOfPefects = 1;
         NextLevel();
@@ -599,6 +606,8 @@ int TGameScreen::NextLevel() {
     Player->canClick = 0;
     // The run that clears the table ends with the round: it counts towards the best run.
     if (Player->runTotal > Player->bestRunTotal) Player->bestRunTotal = Player->runTotal;
+    // The ended round is kept until the level complete screen settles it.
+    KeepRound();
     if (yipeeSound && Game->Channels)
         ChannelStatus = Game->Channels->PlayGameSound(yipeeSound, nullptr, 1, 0);
     return 1;

@@ -12,4 +12,7 @@ public:
     virtual ~TInventory() = default;
     virtual void Draw() = 0;
     virtual void Manage() = 0;
+    // The knife's once-per-round use: 1 once it has been used in the round being played.
+    virtual int KnifeUsed() const = 0;
+    virtual void SetKnifeUsed(int used) = 0;
 };

@@ -112,7 +112,7 @@ void TLevelCompleteScreen::BookRound() {
     firstShow = 0;
     roundScore = player.RoundScore;
     bonus = player.bonus;
-    int roundCash = CashWithBonus(roundScore, bonus);
+    roundCash = CashWithBonus(roundScore, bonus);
     totalscore = AddHeld(roundCash, player.Score);
     player.SaveData.StageStartScore = AddHeld(player.SaveData.StageStartScore, roundCash);
     stageScore = player.SaveData.StageStartScore;
@@ -156,7 +156,9 @@ void TLevelCompleteScreen::Settle() {
         announce_ = true;
     }
     pending_ = false;
-    Player().SettleRound(roundScore, bonus);
+    // The kept round goes in the step that saves its settlement: once the profile holds the round it
+    // can never be paid again, and until it does the kept round stays to be settled.
+    if (Player().SettleRound(roundCash)) GameScreen->DropKeptRound();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -383,7 +385,7 @@ std::string TLevelCompleteScreen::RowValue(int row) const {
     case 1:
         return BonusText(bonus);
     case 2:
-        return "$" + std::to_string(CashWithBonus(roundScore, bonus));
+        return "$" + std::to_string(roundCash);
     case 3:
         return "$" + std::to_string(totalscore);
     case 4:

@@ -37,6 +37,8 @@ public:
     int objectiveMet = 0;
     int roundScore = 0;
     float bonus = 0;
+    // The round's cash with its bonus: booked into the stage cash, shown and settled as it is.
+    int roundCash = 0;
     int totalscore = 0;
     int stageScore = 0;
     int continueOK = 0;

@@ -45,10 +45,6 @@ platform::Display& Gfx() {
     return platform::Services().display();
 }
 
-TPlayer* ThePlayer() {
-    return GameScreen ? GameScreen->Player.get() : nullptr;
-}
-
 void DrawImage(const std::shared_ptr<TGameImage>& image, float x, float y) {
     if (image && image->image) image->image->Draw(Gfx(), x, y, 0);
 }
@@ -291,7 +287,11 @@ void TLevelSelectScreen::LevelSelected(int stage) {
     LastX = static_cast<int>(ScrollX);
     LastY = static_cast<int>(ScrollY);
     // A different stage always starts at its first round; the same stage carries on with its round.
-    if (stage != player->Level) player->SaveData.round = 1;
+    if (stage != player->Level) {
+        player->SaveData.round = 1;
+        // The round left in play on the other stage is given up.
+        TGameScreen::DropKeptRound();
+    }
     player->Level = stage;
     player->WriteProfile(Game->CurrentProfile.get());
     // The choice is made: Escape no longer leads away from it.
@@ -312,7 +312,7 @@ int TLevelSelectScreen::Logic() {
             Game->Mouse->On();
         } else if (!Game->GameFade->Active) {
             FlushKeysAndMouse();
-            Game->DestinationTScreen = GameScreen;
+            Game->DestinationTScreen = GameScreen ? GameScreen->PlayScreen() : nullptr;
             Game->GameFade->Init(kFadeMs, 1, Game->MusicChannel, 0, 0);
         }
     }

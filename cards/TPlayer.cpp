@@ -4,6 +4,7 @@
 #include "app/NumericHelpers.h"
 #include "app/TGame.h"
 #include "app/TextHelpers.h"
+#include "cards/CardGameRules.h"
 #include "cards/PointerHelpers.h"
 #include "cards/TBulletList.h"
 #include "cards/TGameScreen.h"
@@ -103,8 +104,7 @@ int TPlayer::WriteProfile(TProfile* profile) {
     profile->Kills = TotalKills;
     profile->TimeTaken = TotalTimeTaken;
     profile->LockedLevel = Unlocked + 1;
-    profile->Save();
-    return 1;
+    return profile->Save() ? 1 : 0;
 }
 
 void TPlayer::NewLevelStats() {
@@ -115,7 +115,9 @@ void TPlayer::NewLevelStats() {
     Target = 10 * Level;
     runTotal = 0;
     bestRunTotal = 0;
-    bonus = SaveData.Owns(TSaveData::Hat) ? 1.2f : 1.0f;
+    bonus =
+        (SaveData.Owns(TSaveData::Hat) ? CardGameRules::kHatBonusTenths : CardGameRules::kStartBonusTenths) /
+        10.0f;
     if (SaveData.round == 1) SaveData.StageStartScore = 0;
     bulletList->Kill();
     createBullets();
@@ -202,7 +204,7 @@ void TPlayer::KillsDraw(float, float) {}
 void TPlayer::RunDraw(float x, float y) {
     auto& d = platform::Services().display();
     DrawPlate(sign1, x - 90, y + 40);
-    if (runTotal < 5) {
+    if (runTotal < CardGameRules::kTriggerHappyRun) {
         DrawHudText("Current Run: " + Padded(runTotal, 2), x - 152, y + 16, 0);
     } else {
         d.SetColor(255, 255, 0);
@@ -245,9 +247,8 @@ int TPlayer::RoundSeconds() const {
     return static_cast<int>(std::floor(TimeTaken * msPerTick / 1000.0));
 }
 
-void TPlayer::SettleRound(int roundScore, float roundBonus) {
+int TPlayer::SettleRound(int roundCash) {
     int seconds = RoundSeconds();
-    int roundCash = CashWithBonus(roundScore, roundBonus);
     RoundScore = roundCash;
     // The sums stop at the largest value a record holds instead of wrapping round.
     Score = AddHeld(Score, RoundScore);
@@ -262,14 +263,14 @@ void TPlayer::SettleRound(int roundScore, float roundBonus) {
     SaveData.noOfMisfires = AddHeld(SaveData.noOfMisfires, noOfMisfiresRound);
     // Leaving for the exit saves too: the round's cash, statistics and any stage it opened are the
     // player's.
-    WriteProfile(Game ? Game->CurrentProfile.get() : nullptr);
+    return WriteProfile(Game ? Game->CurrentProfile.get() : nullptr);
 }
 
 void TPlayer::CompleteStage(bool& itemUnlocked, bool& glovesBonus) {
-    Score = AddHeld(Score, 500);
+    Score = AddHeld(Score, CardGameRules::kStageCash);
     Unlocked++;
     itemUnlocked = Unlocked <= SaveData.noOfShopItems;
     if (itemUnlocked) SaveData.shopItemLocked[Unlocked - 1] = 0;
     glovesBonus = SaveData.Owns(TSaveData::Gloves);
-    if (glovesBonus) Score = AddHeld(Score, 1000);
+    if (glovesBonus) Score = AddHeld(Score, CardGameRules::kGlovesCash);
 }

@@ -55,7 +55,8 @@ public:
     // The record from the profile (read from its file first when load is set); 0 without a profile.
     // The stage is kept within the game's stages (1 to 10) and the unlocked one within 1 to 11.
     virtual int ReadProfile(TProfile* profile, int load);
-    // The record into the profile, which is then saved with the progress; 0 without a profile.
+    // The record into the profile, which is then saved with the progress: 1 when the file was written, 0
+    // without a profile or when it could not be.
     virtual int WriteProfile(TProfile* profile);
     virtual void NewLevelStats();
     virtual void createBullets();
@@ -77,8 +78,9 @@ public:
     virtual int Manage();
 
     // Folds a finished round into the record and saves it, on every way out of the round (the program's
-    // exit included): roundScore and roundBonus as the round ended, the bonus applied to the cash.
-    virtual void SettleRound(int roundScore, float roundBonus);
+    // exit included): roundCash is the round's cash with its bonus applied (CashWithBonus). 1 when the
+    // profile file was written.
+    virtual int SettleRound(int roundCash);
     // The objective of the newest open stage is met: $500, the next stage opens and with it a shop item
     // while any are left to unlock (itemUnlocked), and with the gloves $1000 more (glovesBonus).
     virtual void CompleteStage(bool& itemUnlocked, bool& glovesBonus);

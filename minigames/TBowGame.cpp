@@ -4,6 +4,7 @@
 #include "app/Keys.h"
 #include "app/TGame.h"
 #include "audio/TSoundBank.h"
+#include "cards/CardGameRules.h"
 #include "cards/TSaveData.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TCounter.h"
@@ -201,7 +202,7 @@ void TBowGame::HitTest() {
 void TBowGame::Struck() {
     bool centre = arrowHit == Bullseye;
     score = centre ? kBullseyeDollars : kTargetDollars;
-    AddPrize(arrow->x, arrow->y, centre ? "500dollars" : "100dollars");
+    AddPrize(arrow->x, arrow->y, CardGameRules::CashPicture(score));
     SetResultPicture(centre ? "bullseyeText" : "hitText");
     SoundLevelEnd = SoundBank->Find("yipee");
 }

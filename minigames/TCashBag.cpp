@@ -6,10 +6,13 @@
 namespace {
 // Bags are dropped once they pass this line, below the bottom of the screen.
 constexpr float kFloor = 630.0f;
+// What a money bag is worth.
+constexpr int kBagDollars = 5;
 } // namespace
 
 std::shared_ptr<TCashBag> TCashBag::Create(const std::shared_ptr<TGameImage>& image, float x, float y) {
     auto b = Place<TCashBag>(image, x, y);
+    b->ScoreValue = kBagDollars;
     b->SoundExplode = SoundBank->Find("coins");
     return b;
 }

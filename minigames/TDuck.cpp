@@ -17,7 +17,6 @@ std::shared_ptr<TDuck> TDuck::Create(const std::shared_ptr<TGameImage>& image, f
     auto d = Place<TDuck>(image, x, y);
     d->ScoreValue = kDuckDollars;
     d->SoundExplode = SoundBank->Find("quack");
-    d->PrizeImage = "10dollars";
     return d;
 }
 

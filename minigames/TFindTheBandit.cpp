@@ -5,6 +5,7 @@
 #include "app/NumericHelpers.h"
 #include "app/TGame.h"
 #include "audio/TSoundBank.h"
+#include "cards/CardGameRules.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TGameImage.h"
 #include "gfx/TImageBank.h"
@@ -123,7 +124,7 @@ void TFindTheBandit::Revealed(TBandit& square) {
     FinishSprite = welldoneSprite;
     SoundLevelEnd = coinsSound;
     score = kPrize;
-    AddPrize(square.x, square.y, "500dollars");
+    AddPrize(square.x, square.y, CardGameRules::CashPicture(score));
     EndMiniGame();
     canClick = 0;
 }

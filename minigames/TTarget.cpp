@@ -2,6 +2,7 @@
 
 #include "app/DrawHelpers.h"
 #include "app/Globals.h"
+#include "cards/CardGameRules.h"
 #include "gfx/SparkHelpers.h"
 #include "gfx/TGameImage.h"
 #include "gfx/TImageBank.h"
@@ -37,7 +38,7 @@ void TTarget::Burst(float px, float py) {
 }
 
 void TTarget::Prize(float px, float py) {
-    AddPrize(px, py, PrizeImage);
+    AddPrize(px, py, CardGameRules::CashPicture(ScoreValue));
 }
 
 void TTarget::Die() {

@@ -9,16 +9,15 @@ class TGameImage;
 class TGameSound;
 class TTargetListBase;
 
-// Something to shoot in a mini-game: a sprite in a target list, worth ScoreValue dollars. When it is shot
-// it dies with a sound, a burst of sparks, a ring and a floating prize, and leaves its list.
+// Something to shoot in a mini-game: a sprite in a target list, worth ScoreValue dollars (set by each kind
+// of target). When it is shot it dies with a sound, a burst of sparks, a ring and its amount floating up,
+// and leaves its list.
 class TTarget : public TSprite {
 public:
     // The list that holds the target (not owned; cleared when the target leaves it).
     TTargetListBase* Targets = nullptr;
-    int ScoreValue = 5;
+    int ScoreValue = 0;
     std::shared_ptr<TGameSound> SoundExplode;
-    // The bank picture that floats up from a shot target.
-    std::string PrizeImage = "5dollars";
 
     // Moves once per tick.
     virtual void Manage();

@@ -185,7 +185,8 @@ std::string TemporaryName(const std::string& target, long processId, unsigned co
     return target + ".tmp" + std::to_string(processId) + "_" + std::to_string(count);
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error,
+                     bool flushToDisk) {
     const std::string target = R(path);
     const std::string refused = ExistingEntryRefused(target);
     if (!refused.empty()) return Fail(error, refused);
@@ -194,7 +195,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return FailErrno(error, errno);
     bool ok = WriteAll(fd, bytes, error);
-    if (ok && ::fsync(fd) != 0) ok = FailErrno(error, errno);
+    if (ok && flushToDisk && ::fsync(fd) != 0) ok = FailErrno(error, errno);
     if (::close(fd) != 0 && ok) ok = FailErrno(error, errno);
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = FailErrno(error, errno);
     if (!ok) ::unlink(temp.c_str());

@@ -31,7 +31,11 @@ bool AppendToFile(const std::string& path, const std::string& bytes);
 // Replaces a file as one step: the bytes go to a temporary file in the same folder (named after the
 // target, TemporaryName), which is flushed to disk and then renamed over the target. A failure (a full
 // disk, a folder at the target's path) leaves the old file untouched and removes the temporary file.
-bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+// Without flushToDisk the temporary file is renamed without waiting for the disk: the step is still
+// whole for a process that is killed, but a power cut may lose the new file (for files written often,
+// whose loss is recognised and costs little).
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr,
+                     bool flushToDisk = true);
 // The temporary file WriteFileAtomic writes for target: target + ".tmp" + process id + "_" + a count.
 std::string TemporaryName(const std::string& target, long processId, unsigned count);
 // Removes the temporary files of WriteFileAtomic in a folder that a process which is gone left behind

@@ -64,3 +64,8 @@ std::string ProfileFilePath(const std::string& name) {
     std::string folder = Game ? Game->ProfilePath : std::string();
     return folder + name + ".dat";
 }
+
+std::string KeptRoundFilePath(const std::string& name) {
+    std::string folder = Game ? Game->ProfilePath : std::string();
+    return folder + name + ".round";
+}

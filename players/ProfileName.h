@@ -30,3 +30,5 @@ std::string TidyProfileName(const std::string& typed, bool upperFirst);
 
 // The profile folder + name + ".dat". Only for names that passed the check.
 std::string ProfileFilePath(const std::string& name);
+// The profile folder + name + ".round": the round the player left in play (see TKeptRound).
+std::string KeptRoundFilePath(const std::string& name);

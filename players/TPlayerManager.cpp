@@ -159,6 +159,8 @@ void TPlayerManager::DeleteSelected() {
         return;
     }
     platform::DeleteFile(ProfileFilePath(name));
+    // The round the player had left in play goes with the profile.
+    if (platform::FileExists(KeptRoundFilePath(name))) platform::DeleteFile(KeptRoundFilePath(name));
     const int i = ListBox->Index;
     ListBox->ClearIndex();
     FillList();

@@ -212,7 +212,9 @@ void InstallGame(HarnessOptions& options) {
 
 std::shared_ptr<TScreen> StartRound(const std::string& profile, int stage, int round) {
     PrepareProfile(profile, stage, round);
-    return GameScreen;
+    // A stage or round asked for is dealt afresh; without them the round left in play comes back.
+    if (stage > 0 || round > 0) TGameScreen::DropKeptRound();
+    return GameScreen->PlayScreen();
 }
 
 std::shared_ptr<TScreen> StartTitle(const std::string& profile) {
@@ -225,7 +227,8 @@ std::shared_ptr<TScreen> StartTitle(const std::string& profile) {
 }
 
 std::shared_ptr<TScreen> StartLevelComplete(const std::string& profile, int stage, int round, int cash) {
-    StartRound(profile, stage, round);
+    PrepareProfile(profile, stage, round);
+    TGameScreen::DropKeptRound();
     auto& player = *GameScreen->Player;
     // The player as the round left it: the record of the profile, the round's counters, its cash.
     GameScreen->setUpLevelObjectives();
@@ -248,9 +251,11 @@ std::shared_ptr<TScreen> StartStore(const std::string& profile, int stage, int r
 }
 
 std::shared_ptr<TScreen> StartMiniGame(const std::string& profile, int stage, int round, int value) {
-    auto screen = StartRound(profile, stage, round);
+    // Always a fresh deal, with the mini-game over it.
+    PrepareProfile(profile, stage, round);
+    TGameScreen::DropKeptRound();
     GameScreen->StartMiniGameAfterDeal(value);
-    return screen;
+    return GameScreen;
 }
 
 std::shared_ptr<TScreen> StartStats(const std::string& profile) {

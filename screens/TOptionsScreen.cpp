@@ -46,10 +46,6 @@ const char* const kLabels[] = {"Full Screen", "Vertical Sync", "Graphics Driver"
 // The button of each menu row (a pair by its first button).
 const char* const kRowButtons[] = {"fullscreen", "vsync", "DirectX", "32", "show hints"};
 
-TPlayer* ThePlayer() {
-    return GameScreen ? GameScreen->Player.get() : nullptr;
-}
-
 int ShowHints() {
     auto* p = ThePlayer();
     return p ? p->SaveData.showHints : 0;

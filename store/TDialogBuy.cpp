@@ -26,10 +26,6 @@ constexpr int kMenuGap = 20;
 constexpr int kTransitionMs = 300;
 constexpr float kDimming = 0.5f;
 
-TPlayer* ThePlayer() {
-    return GameScreen ? GameScreen->Player.get() : nullptr;
-}
-
 bool IsBulletCard(const TPurchaseItem& item) {
     return item.counter == TPurchaseItem::kBulletCard;
 }
@@ -98,7 +94,7 @@ int TDialogBuy::Manage() {
         } else {
             item->bought = 1;
             p->SaveData.shopItemBought[static_cast<size_t>(item->counter)] = 1;
-            if (item->name == "Hand Gun") p->SaveData.reloadTimer = 125;
+            if (item->counter == TSaveData::HandGun) p->SaveData.reloadTimer = TSaveData::FastReloadTimer;
         }
         p->WriteProfile(Game->CurrentProfile.get());
         return Close(1);

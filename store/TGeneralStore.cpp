@@ -24,9 +24,6 @@ constexpr float kBulletCardX = 207, kBulletCardY = 248;
 constexpr float kBulletsX = 154, kBulletsY = 328, kBulletGap = 4;
 constexpr float kCashRight = 156, kCashBottom = 78;
 
-TPlayer* ThePlayer() {
-    return GameScreen ? GameScreen->Player.get() : nullptr;
-}
 } // namespace
 
 void TGeneralStore::Load() {

@@ -22,3 +22,14 @@ std::shared_ptr<TItems> TItems::CreateFor(const TPlayer& player) {
     }
     return items;
 }
+
+int TItems::KnifeUsed() const {
+    for (const auto& item : Items())
+        if (item->counter == TSaveData::Knife) return item->used;
+    return 0;
+}
+
+void TItems::SetKnifeUsed(int used) {
+    for (const auto& item : Items())
+        if (item->counter == TSaveData::Knife) item->used = used;
+}

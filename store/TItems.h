@@ -20,6 +20,8 @@ public:
                                           int store, int bought);
     void Draw() override { DrawAll(); }
     void Manage() override { ManageAll(); }
+    int KnifeUsed() const override;
+    void SetKnifeUsed(int used) override;
     void Move() { MoveAll(); }
     void Kill() { KillAll(); }
 

@@ -115,10 +115,11 @@ void TPurchaseItem::ManageInInventory() {
     ScaleX = ScaleY = kInventoryScale;
     // K uses the knife as a click on it would.
     auto* keys = GameScreen ? GameScreen->RoundKeys.get() : nullptr;
-    const bool key = name == "Knife" && keys && keys->UseKnife;
+    const bool knife = counter == TSaveData::Knife;
+    const bool key = knife && keys && keys->UseKnife;
     if (key) keys->UseKnife = 0;
     const bool pointer = PointerInside() != 0;
-    if (!bought || (!pointer && !key) || name != "Knife" || used || !GameScreen) return;
+    if (!bought || (!pointer && !key) || !knife || used || !GameScreen) return;
     if (!GameScreen->CanUndo()) return;
     ScaleX = ScaleY = 1;
     showToolTip = 1;

@@ -9,8 +9,8 @@ class TGameSound;
 class TShopItems;
 
 // One of the eight items (or the bullet card) as a picture: a tile of the store's grid, or a button of the
-// player's inventory strip under the card table. The name (TSprite::name) is the key the code tests
-// ("Knife", "Hand Gun", "Bullet").
+// player's inventory strip under the card table. The code knows an item by its catalogue index (counter:
+// a TSaveData::Item, or kBulletCard); the name is what the player reads.
 class TPurchaseItem : public TSprite {
 public:
     // The catalogue index of the bullet card, which is not one of the saved items.

@@ -1,8 +1,12 @@
 #include "GameHarnessFixture.h"
 
+#include "app/ScriptRunner.h"
 #include "screens/GameSetup.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -19,6 +23,21 @@ void GameHarnessFixture::SetUp() {
 
 std::string GameHarnessFixture::Value(const std::string& dump, const std::string& key) const {
     return DumpedValue(dir_ + "/" + dump, key);
+}
+
+bool GameHarnessFixture::RunAndKill(std::vector<std::string> lines) {
+    lines.push_back("kill");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ScriptRunner runner(std::move(lines), dir_);
+        runner.Run(options_);
+        _exit(3); // the script never reached its kill
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void GameHarnessFixture::PlayRound(const std::string& profile, int stage, int round, unsigned seed) {

@@ -16,6 +16,9 @@ protected:
     // One value of a state dump that the script wrote (a file name relative to the run's folder).
     std::string Value(const std::string& dump, const std::string& key) const;
     int Number(const std::string& dump, const std::string& key) const { return std::stoi(Value(dump, key)); }
+    // The script run in a child process that it ends with "kill" (as a crash or kill -9 would); false when
+    // the child did not end by it.
+    bool RunAndKill(std::vector<std::string> lines);
     // A round of the profile NAME at the stage and round given, dealt with the seed given.
     void PlayRound(const std::string& profile, int stage, int round, unsigned seed);
     // The script's start: the moves of the round until the special card has started the mini-game NAME

@@ -19,9 +19,11 @@
 #include "screens/GameSetup.h"
 #include "ui/TMousePointer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -115,6 +117,19 @@ int main(int argc, char** argv) {
     FlipSync = 0;
     StartTable();
     auto& g = *GameScreen;
+
+    // Keeping the round: the table captured and written to its file as one step (flushed to disk).
+    std::vector<double> keeps;
+    for (int i = 0; i < 200; i++) {
+        double t0 = NowMs();
+        g.KeepRound();
+        keeps.push_back(NowMs() - t0);
+    }
+    std::sort(keeps.begin(), keeps.end());
+    std::printf(
+        "cards-bench: keeping the round: median %.3f ms, slowest tenth from %.3f ms (target median at "
+        "most 1 ms)\n",
+        keeps[keeps.size() / 2], keeps[keeps.size() * 9 / 10]);
 
     // Ticks of play with the table moving: 40 stretches of 30 ticks, a fresh deal every 10.
     double tickMs = 0;

@@ -321,7 +321,7 @@ TEST_F(Progress, TheSettlementFoldsTheRoundIntoTheRecordAndSavesIt) {
         P().noOfPefects = 1;
         P().noOfMisfiresRound = 4;
         P().TimeTaken = 200 * 61.9f; // 61 whole seconds
-        P().SettleRound(200, 1.7f);
+        P().SettleRound(CashWithBonus(200, 1.7f));
         EXPECT_EQ(P().RoundScore, 340);
         EXPECT_EQ(P().Score, 1340);
         ReloadProfile();
@@ -358,7 +358,7 @@ TEST_F(Progress, TheBestRunStartsAfreshWithEveryRoundAndProfile) {
         screen->Start();
         EXPECT_EQ(P().Name, name);
         EXPECT_EQ(P().bestRunTotal, 0);
-        P().SettleRound(0, 1.0f);
+        P().SettleRound(0);
         EXPECT_EQ(P().SaveData.bestTriggerHappy, 6);
         G().Kill();
     }

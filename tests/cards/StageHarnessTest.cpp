@@ -20,8 +20,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -66,22 +64,6 @@ protected:
     // The profile as the last run left it, at the start of its next round.
     void Continue() {
         options_.firstScreen = [] { return StartRound("Rider", 0, 0); };
-    }
-    // The script run in a child process that it ends with "kill" (as a crash or kill -9 would); false when
-    // the child did not end by it.
-    bool RunAndKill(std::vector<std::string> lines) {
-        lines.push_back("kill");
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child < 0) return false;
-        if (child == 0) {
-            ScriptRunner runner(std::move(lines), dir_);
-            runner.Run(options_);
-            _exit(3); // the script never reached its kill
-        }
-        int status = 0;
-        if (::waitpid(child, &status, 0) != child) return false;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     std::string Value(const std::string& json, const std::string& key) {
         auto at = json.find("\"" + key + "\": \"");

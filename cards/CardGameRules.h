@@ -23,6 +23,20 @@ constexpr int kPerfectCash = 500;
 constexpr int kStageCash = 500;
 constexpr int kGlovesCash = 1000;
 
+// A stage's objective: a stage cash of at least `cash` by the end of a round, a Perfect, or a run of at
+// least `triggerHappy` cards; 0 where it asks nothing of that kind.
+struct StageObjective {
+    int cash = 0;
+    int perfect = 0;
+    int triggerHappy = 0;
+};
+// The objective of stage 1 to 10 (a stage past those asks for $1000 a stage).
+StageObjective ObjectiveOfStage(int stage);
+// The one judgement of a stage's objective, on what the round has done: the stage cash once the round is
+// booked (0 during play, when only the Perfect and the run are judged), whether every column card is gone,
+// and the current run.
+bool ObjectiveMet(const StageObjective& objective, int stageCash, bool perfect, int run);
+
 // The rising picture that shows an amount won ("5dollars", "10dollars", "100dollars", "500dollars").
 inline std::string CashPicture(int dollars) {
     return std::to_string(dollars) + "dollars";

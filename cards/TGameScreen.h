@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TScreen.h"
+#include "cards/CardGameRules.h"
 
 #include <array>
 #include <functional>
@@ -134,6 +135,8 @@ public:
 
     // The rules of a round.
     virtual void setUpLevelObjectives();
+    // The objective of the stage being played, as setUpLevelObjectives set it.
+    CardGameRules::StageObjective Objective() const;
     virtual void LevelStart();
     virtual void addCardtoDiscardPileFromDeck(int index);
     virtual void setDeckPosition();

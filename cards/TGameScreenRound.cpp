@@ -80,38 +80,14 @@ void RecordRun(TPlayer& p) {
 // Set-up
 
 void TGameScreen::setUpLevelObjectives() {
-    objectiveCash = objectivePerfect = objectiveTriggerHappy = 0;
-    switch (Player->Level) {
-    case 1:
-        objectiveCash = 4000;
-        break;
-    case 2:
-        objectiveTriggerHappy = 8;
-        break;
-    case 3:
-        objectiveCash = 6000;
-        break;
-    case 4:
-    case 7:
-    case 10:
-        objectivePerfect = 1;
-        break;
-    case 5:
-        objectiveTriggerHappy = 12;
-        break;
-    case 6:
-        objectiveCash = 8000;
-        break;
-    case 8:
-        objectiveTriggerHappy = 15;
-        break;
-    case 9:
-        objectiveCash = 10000;
-        break;
-    default:
-        objectiveCash = Player->Level * 1000;
-        break;
-    }
+    const StageObjective objective = ObjectiveOfStage(Player->Level);
+    objectiveCash = objective.cash;
+    objectivePerfect = objective.perfect;
+    objectiveTriggerHappy = objective.triggerHappy;
+}
+
+StageObjective TGameScreen::Objective() const {
+    return {objectiveCash, objectivePerfect, objectiveTriggerHappy};
 }
 
 int TGameScreen::RoundOffset(int round, int column) {
@@ -547,8 +523,8 @@ void TGameScreen::checkObjective() {
     for (auto& h : hands)
         for (auto& c : h->cards->Items())
             if (c->moveCard != TCard::Resting) return;
-    if (objectivePerfect == 1 && HandCardCount() == 0) stageComplete();
-    if (objectiveTriggerHappy > 0 && Player->runTotal >= objectiveTriggerHappy) stageComplete();
+    // The stage cash is judged once the round is booked (the level complete screen); here the table.
+    if (ObjectiveMet(Objective(), 0, HandCardCount() == 0, Player->runTotal)) stageComplete();
 }
 
 void TGameScreen::stageComplete() {

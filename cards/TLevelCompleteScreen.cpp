@@ -49,9 +49,9 @@ Rgb Mix(Rgb from, Rgb to, float a) {
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)};
 }
 
-// The cash objective stands met by the stage cash so far.
+// The stage's objective stands met by the stage cash so far.
 bool CashObjectiveMet(const TGameScreen& g, const TPlayer& player) {
-    return g.objectiveCash > 0 && player.SaveData.StageStartScore >= g.objectiveCash;
+    return CardGameRules::ObjectiveMet(g.Objective(), player.SaveData.StageStartScore, false, 0);
 }
 
 platform::Display& Gfx() {

@@ -877,10 +877,12 @@ void TGame::DoPeekEvent() {
     while (in.Poll(e)) {
         switch (e.type) {
         case T::MouseMove:
+            Mouse->CountMove(e.x, e.y);
             Mouse->x = e.x;
             Mouse->y = e.y;
             break;
         case T::MouseDown:
+            Mouse->Uses++;
             Mouse->ClearMouseHit();
             if (e.data == 1) {
                 Mouse->b1 = 1;

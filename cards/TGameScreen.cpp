@@ -21,6 +21,7 @@
 #include "cards/TOverlayGame.h"
 #include "cards/TPile.h"
 #include "cards/TPlayer.h"
+#include "cards/TRoundKeys.h"
 #include "gfx/SparkHelpers.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TColor.h"
@@ -77,7 +78,7 @@ platform::Display& Gfx() {
 TGameScreen::TGameScreen()
     : Player(std::make_shared<TPlayer>()), Cards(std::make_shared<TCardList>()),
       DiscardPile(std::make_shared<TPile>()), FWParticles(std::make_shared<TParticleList>()),
-      MiniGames(kMiniGames) {}
+      MiniGames(kMiniGames), RoundKeys(std::make_shared<TRoundKeys>()) {}
 
 // ---------------------------------------------------------------------------------------------------------
 // Screen life
@@ -293,6 +294,7 @@ int TGameScreen::Logic() {
 }
 
 void TGameScreen::PlayTick() {
+    RoundKeys->Read(*this);
     SparkParticles->Move();
     RewardParticles->Move();
     Cards->Manage();
@@ -321,6 +323,7 @@ void TGameScreen::Draw() {
     Cards->Draw();
     for (auto& h : hands)
         if (h) h->DrawHand(0);
+    RoundKeys->Draw(*this);
     for (auto& h : hands)
         if (h) h->DrawMovingCards();
     DiscardPile->DrawMovingCards();

@@ -27,6 +27,7 @@ class TOverlayGame;
 class TParticleList;
 class TPile;
 class TPlayer;
+class TRoundKeys;
 class TSprite;
 
 // The card game screen: one round of the solitaire. Seven columns of five cards, the stock and the pile;
@@ -97,6 +98,8 @@ public:
     // bandit; an empty slot is no game: its special card simply spins off) and the in-game menu.
     std::vector<std::shared_ptr<TOverlayGame>> MiniGames;
     std::shared_ptr<TOverlayGame> InGameMenu;
+    // The round played from the keyboard: the highlighted column and this tick's key requests.
+    std::shared_ptr<TRoundKeys> RoundKeys;
 
     // Where play goes from here, set at start-up: the screen that follows a round (told that a round has
     // just ended), and the title screen, where Escape leads.

@@ -16,6 +16,7 @@
 #include "cards/TOverlayGame.h"
 #include "cards/TPile.h"
 #include "cards/TPlayer.h"
+#include "cards/TRoundKeys.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TGameImage.h"
@@ -102,6 +103,7 @@ void TGameScreen::LevelStart() {
     shownhints = 0;
     shownObjective = 0;
     objectiveMetInRound = 0;
+    RoundKeys->Reset();
     ClearCounters();
     InvalidParticles->Clear();
     Player->NewLevelStats();
@@ -245,16 +247,19 @@ void TGameScreen::ManageControls() {
         mouseHover = 0;
     }
 
-    // The stock: hovering and turning its top card, and the cards on their way to the pile.
+    // The stock: hovering and turning its top card (a click or Down), and the cards on their way to the
+    // pile.
+    bool turnKey = RoundKeys->TurnStock != 0;
     for (auto& card : Cards->Items()) {
         moveCard(*card);
         auto top = Cards->GetCardAt(deckIndex);
         if (top && card->moveCard == TCard::Resting && player.canClick) {
-            if (PointerOn(*top)) {
+            if (turnKey || PointerOn(*top)) {
                 startTimer = 1;
                 hoverx = top->x - top->w / 2.0f;
                 top->GlowMode = 3;
-                if (TakeLeftClick()) {
+                if (turnKey || TakeLeftClick()) {
+                    turnKey = false;
                     mouseHover = 0;
                     startTimer = 0;
                     PlaySound(cardSound);
@@ -290,7 +295,8 @@ void TGameScreen::ManageControls() {
     // The columns: the cards on their way to the pile, and taking an exposed card. A card that lands
     // belongs to the pile from then on (it is no longer its column's exposed card, even in this tick), and
     // a click is judged against the pile card of the moment it is handled.
-    for (auto& hand : hands) {
+    for (int column = 0; column < kColumns; column++) {
+        auto& hand = hands[column];
         auto cards = hand->cards->Items();
         int count = static_cast<int>(cards.size());
         for (int n = 0; n < count; n++) {
@@ -309,12 +315,15 @@ void TGameScreen::ManageControls() {
             auto pileCard = DiscardPile->findCurrentDiscardCard();
             if (n == count - 1 && card->moveCard == TCard::Resting && player.canClick && pileCard) {
                 float textY = std::trunc(card->y + card->h / 4.0f - 32.5f);
-                if (!PointerOn(*card)) {
+                // The keyboard's highlight lights a card as the pointer does; Up or Enter plays it.
+                const bool pointer = PointerOn(*card) != 0;
+                const bool key = RoundKeys->TakePlay(column);
+                if (!pointer && !RoundKeys->Highlighted(column) && !key) {
                     card->GlowMode = 2;
                     card->GlowSpeed = 0.01f;
                 } else if (IsPlayable(*card, *pileCard)) {
                     card->GlowMode = 3;
-                    if (TakeLeftClick()) {
+                    if (key || (pointer && TakeLeftClick())) {
                         PlaySound(cardSound);
                         PlaySound(gunShotSound);
                         card->moveCard = TCard::ToPile;
@@ -335,7 +344,7 @@ void TGameScreen::ManageControls() {
                 } else {
                     card->GlowMode = 2;
                     card->GlowSpeed = 0.01f;
-                    if (TakeLeftClick()) {
+                    if (key || (pointer && TakeLeftClick())) {
                         player.noOfMisfiresRound++;
                         RisingText(*InvalidParticles, "Invalid", card->x, textY, -0.2f, 750);
                         PlaySound(invalidSound);
@@ -542,7 +551,10 @@ int TGameScreen::ManageHands() {
 void TGameScreen::manageFinishLevelButton() {
     if (!NoCardsLeft || deckIndex != -1 || !Player->canClick || !Menu) return;
     Menu->Manage();
-    if (Menu->Clicked("FinishLevelButton")) {
+    const bool key = RoundKeys->PressFinish != 0;
+    RoundKeys->PressFinish = 0;
+    if (key) Menu->FindButton("FinishLevelButton")->PlayClick();
+    if (Menu->Clicked("FinishLevelButton") || key) {
         RecordRun(*Player);
         NextLevel();
     }

@@ -18,6 +18,7 @@
 #include "platform/ImageFont.h"
 #include "platform/Platform.h"
 #include "ui/GameFonts.h"
+#include "ui/TKeyFocus.h"
 #include "ui/TMenu.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ void TLevelCompleteScreen::Load() {
     auto menu = Menu->AddQuick("menu", "");
     menu->x = 47;
     menu->y = static_cast<float>(ScreenHeight - menu->h - 11);
+    Menu->EnableKeyFocus(nullptr).SetFocus("continue");
     Game->FadeMusic = 1;
 }
 

@@ -19,6 +19,7 @@
 #include "players/TProfile.h"
 #include "ui/GameFonts.h"
 #include "ui/TBitmapFont.h"
+#include "ui/TKeyFocus.h"
 #include "ui/TMenu.h"
 #include "ui/TMousePointer.h"
 
@@ -59,7 +60,8 @@ void TLevelSelectScreen::Load() {
     Menu->SetShadow(1, 3, 3, 0.4f);
     Menu->AddQuick("menu", "");
     if (StoreScreen) Menu->AddQuick("store", "");
-    Menu->AddQuick("play", "");
+    // Enter and Space play the current stage, as "play" does.
+    Menu->AddQuick("play", "")->OKButton = 1;
     Menu->MakeRow(kMenuGap);
     Menu->CalcHeight();
     Menu->SetX(kMenuX);
@@ -85,7 +87,53 @@ void TLevelSelectScreen::Load() {
     ZoomIn = 1;
     Angle = 0;
     MOIndex = ClickedIndex = -1;
+    KeyIndex = -1;
     Scale = 1;
+    AddKeyFocus();
+}
+
+void TLevelSelectScreen::AddKeyFocus() {
+    auto& focus = Menu->EnableKeyFocus(nullptr);
+    // The open stages' markers come first, in the order they lie on the map, then the buttons.
+    for (int stage = 1; stage <= static_cast<int>(Coords.size()); stage++) {
+        TKeyFocus::Entry e;
+        e.name = "stage " + std::to_string(stage);
+        e.group = -1;
+        const auto& p = StagePoint(stage);
+        const float w = Cursor ? static_cast<float>(Cursor->w) : 0,
+                    h = Cursor ? static_cast<float>(Cursor->h) : 0;
+        e.x = p.X - w / 2;
+        e.y = p.Y - h / 2;
+        e.w = w;
+        e.h = h;
+        e.usable = [this, stage] { return !IsLocked(stage) && ClickedIndex < 0; };
+        e.press = [this, stage] {
+            if (!Zoom->Active) LevelSelected(stage);
+        };
+        e.look = [this, stage](bool on) {
+            if (on)
+                KeyIndex = stage - 1;
+            else if (KeyIndex == stage - 1)
+                KeyIndex = -1;
+        };
+        e.gained = [this, stage] { ScrollToMarker(stage); };
+        focus.Add(std::move(e));
+    }
+    focus.SetFocus("play");
+}
+
+void TLevelSelectScreen::ScrollToMarker(int stage) {
+    if (Zoom->Active) return;
+    float px = 0, py = 0;
+    MarkerScreenPosition(stage, px, py);
+    // Into view, clear of the edges where the pointer scrolls and of the buttons' row.
+    const float margin = kEdgeZone + 20;
+    const float bottom = Menu ? Menu->y - 20 : static_cast<float>(ScreenHeight) - margin;
+    if (px < margin) ScrollX += margin - px;
+    if (px > ScreenWidth - margin) ScrollX -= px - (ScreenWidth - margin);
+    if (py < margin) ScrollY += margin - py;
+    if (py > bottom) ScrollY -= py - bottom;
+    ClampScroll();
 }
 
 void TLevelSelectScreen::Start() {
@@ -260,9 +308,7 @@ int TLevelSelectScreen::Logic() {
             Scale = 0;
             CalcScrollCoords();
             // The pointer starts in the middle, away from the edges that scroll the map.
-            Game->Mouse->x = ScreenWidth / 2;
-            Game->Mouse->y = ScreenHeight / 2;
-            Gfx().MoveCursor(Game->Mouse->x, Game->Mouse->y);
+            Game->Mouse->MoveTo(ScreenWidth / 2, ScreenHeight / 2);
             Game->Mouse->On();
         } else if (!Game->GameFade->Active) {
             FlushKeysAndMouse();
@@ -364,7 +410,7 @@ void TLevelSelectScreen::DrawMarkers() {
 void TLevelSelectScreen::DrawMarker(int stage, float px, float py) {
     auto& d = Gfx();
     bool current = stage == CurrentStage();
-    auto marker = MOIndex == stage - 1 ? CursorMO : Cursor;
+    auto marker = MOIndex == stage - 1 || KeyIndex == stage - 1 ? CursorMO : Cursor;
     auto badge = [&] {
         if (!current) return;
         d.SetRotation(Angle);

@@ -43,6 +43,7 @@ public:
     float Angle = 0;                                     // badge rotation in degrees, below 360
     int MOIndex = -1;                                    // the marker under the pointer (stage - 1), -1 none
     int ClickedIndex = -1;                               // the chosen stage - 1, -1 before a choice
+    int KeyIndex = -1;                                   // the marker the keyboard's focus is on, -1 none
     float Scale = 1;                                     // zoom offset: the map is drawn at 1 - Scale
     int LastX = 0, LastY = 0;                            // scroll position when the choice was made
     std::shared_ptr<TSprite> part1, part2, part3, part4; // the map tiles
@@ -89,6 +90,10 @@ private:
     void ClampScroll();
     void DrawMarkers();
     void DrawMarker(int stage, float px, float py);
+    // The keyboard's way: the open stages' markers, then the buttons; it starts on "play".
+    void AddKeyFocus();
+    // Scrolls the map so that the stage's marker is in view.
+    void ScrollToMarker(int stage);
     // The title screen, where "menu" and Escape lead.
     std::shared_ptr<TScreen> TitleDestination() const;
 };

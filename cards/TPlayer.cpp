@@ -9,6 +9,7 @@
 #include "cards/TBulletList.h"
 #include "cards/TGameScreen.h"
 #include "cards/TInventory.h"
+#include "cards/TRoundKeys.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TImageBank.h"
 #include "gfx/TSprite.h"
@@ -134,12 +135,17 @@ void TPlayer::createBullets() {
 }
 
 void TPlayer::manageBullets() {
-    bulletList->ForEach([this](const std::shared_ptr<TBullet>& b) {
+    // B fires the first resting bullet as a click on it would.
+    bool fireKey = GameScreen && GameScreen->RoundKeys && GameScreen->RoundKeys->FireBullet;
+    if (fireKey) GameScreen->RoundKeys->FireBullet = 0;
+    bulletList->ForEach([this, &fireKey](const std::shared_ptr<TBullet>& b) {
         b->Manage();
-        if (b->dy == 0 && PointerOn(*b)) {
+        const bool key = fireKey && b->dy == 0;
+        if (key) fireKey = false;
+        if (b->dy == 0 && (key || PointerOn(*b))) {
             b->GlowMode = 3;
             b->SetScaleXY(1.1f, 1.1f);
-            if (canClick && TakeLeftClick()) {
+            if (canClick && (key || TakeLeftClick())) {
                 if (GameScreen && SaveData.bulletCardHint == 0 &&
                     GameScreen->ShowHint(TGameScreen::kBulletHint))
                     SaveData.bulletCardHint = 1;

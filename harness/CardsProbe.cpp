@@ -13,6 +13,7 @@
 #include "cards/TLevelSelectScreen.h"
 #include "cards/TPile.h"
 #include "cards/TPlayer.h"
+#include "cards/TRoundKeys.h"
 #include "gfx/TAnimation.h"
 #include "gfx/TGameFade.h"
 #include "harness/ProbeHelpers.h"
@@ -44,6 +45,7 @@ void AddPoint(Entries& e, const std::string& prefix, float x, float y) {
 void AddTable(Entries& e, TGameScreen& g) {
     e.emplace_back("game.deckIndex", DumpValue(g.deckIndex));
     e.emplace_back("game.NoCardsLeft", DumpValue(g.NoCardsLeft));
+    e.emplace_back("game.highlight", DumpValue(g.RoundKeys ? g.RoundKeys->Shown() : -1));
     e.emplace_back("game.specialValue", DumpValue(g.SpecialValue()));
     e.emplace_back("game.intro", DumpValue(g.IntroAnim && g.IntroAnim->Active ? 1 : 0));
     e.emplace_back("game.outro", DumpValue(g.OutroAnim && g.OutroAnim->Active ? 1 : 0));

@@ -7,6 +7,7 @@
 #include "ui/TDialogOK.h"
 #include "ui/TDialogTextInput.h"
 #include "ui/TDialogYesNo.h"
+#include "ui/TKeyFocus.h"
 #include "ui/TLabel.h"
 #include "ui/TMenu.h"
 
@@ -39,6 +40,7 @@ std::string KindOf(TDialog* d) {
 
 void AddUiState(StateDump::Entries& e) {
     TScreen* screen = Game ? Game->CurrentTScreen.get() : nullptr;
+    e.emplace_back("focus", TKeyFocus::CurrentName());
     AddButtons(e, "menu.", screen ? screen->Menu.get() : nullptr);
     auto dialogs = TDialog::OpenDialogs();
     e.emplace_back("dialogs.count", DumpValue(static_cast<int>(dialogs.size())));

@@ -1,6 +1,7 @@
 #include "minigames/TFindTheBandit.h"
 
 #include "app/Globals.h"
+#include "app/Keys.h"
 #include "app/NumericHelpers.h"
 #include "app/TGame.h"
 #include "audio/TSoundBank.h"
@@ -11,6 +12,7 @@
 #include "minigames/MiniGameSupport.h"
 #include "platform/Image.h"
 #include "platform/Platform.h"
+#include "ui/TKeyFocus.h"
 #include "ui/TMousePointer.h"
 
 #include <array>
@@ -73,6 +75,7 @@ void TFindTheBandit::StartRun() {
     SoundLevelEnd = SoundBank->Find("boo");
     creatBandits();
     canClick = 1;
+    keySquare = -1;
 }
 
 std::string TFindTheBandit::HintText() const {
@@ -126,14 +129,43 @@ void TFindTheBandit::Revealed(TBandit& square) {
     canClick = 0;
 }
 
+void TFindTheBandit::ReadKeys(bool& pick) {
+    pick = false;
+    const bool left = KeyHit(kKeyLeft) != 0, right = KeyHit(kKeyRight) != 0;
+    const bool up = KeyHit(kKeyUp) != 0, down = KeyHit(kKeyDown) != 0;
+    const bool enter = KeyHit(kKeyEnter) != 0;
+    if (!(left || right || up || down || enter)) return;
+    const bool wasShown = TKeyFocus::Shown() && keySquare >= 0;
+    TKeyFocus::Show();
+    if (!wasShown) {
+        // The first key shows the choice: where it was, or on the first square.
+        if (keySquare < 0) keySquare = 0;
+        return;
+    }
+    // Three squares to a row: Left and Right go along the rows (on into the other row), Up and Down
+    // between the rows.
+    if (left) keySquare = (keySquare + kFaces - 1) % kFaces;
+    if (right) keySquare = (keySquare + 1) % kFaces;
+    if (up || down) keySquare = (keySquare + kFaces / 2) % kFaces;
+    pick = enter;
+}
+
+int TFindTheBandit::KeySquareShown() const {
+    return keySquare >= 0 && TKeyFocus::Shown() ? keySquare : -1;
+}
+
 void TFindTheBandit::Play() {
     float mx = static_cast<float>(Game->Mouse->x), my = static_cast<float>(Game->Mouse->y);
     bool click = Game->Mouse->GetMh(1) != 0;
-    int turned = 0;
+    bool pick = false;
+    ReadKeys(pick);
+    const int chosen = KeySquareShown();
+    int turned = 0, index = 0;
     banditList->ForEach([&](const std::shared_ptr<TBandit>& square) {
+        const bool keyed = canClick && index++ == chosen;
         bool over = canClick && square->Contains(mx, my);
-        SetPickGlow(*square, over);
-        if (over && click && square->showFace == TBandit::Covered) {
+        SetPickGlow(*square, over || keyed);
+        if (((over && click) || (keyed && pick)) && square->showFace == TBandit::Covered) {
             canClick = 0;
             bullets--;
             PlayOnPool(gunShotSound);

@@ -28,6 +28,8 @@ public:
     std::shared_ptr<TGameImage> wantedimage;
     int bullets = kChances; // chances left
     std::shared_ptr<TGameImage> bullet;
+    // The square the arrow keys have chosen (0 to 5, top row first), -1 before the first key of a run.
+    int keySquare = -1;
 
     // The first index below count at which the array holds value, else -1.
     static int linearSearch(const int* array, int value, int count);
@@ -53,6 +55,11 @@ protected:
 private:
     // The outro's picture when the wanted face was not found.
     std::shared_ptr<TSprite> badLuckSprite_;
+    static constexpr int kKeyEnter = 13, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
+    // The arrow keys choose a square and Enter turns it (pick): read once per tick of play.
+    void ReadKeys(bool& pick);
+    // The chosen square while the keyboard's highlight shows, else -1.
+    int KeySquareShown() const;
     // The square's glow while it can be picked under the pointer.
     static void SetPickGlow(TBandit& square, bool on);
     // A square has turned over: the wanted face ends the run with the prize.

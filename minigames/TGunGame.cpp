@@ -1,6 +1,7 @@
 #include "minigames/TGunGame.h"
 
 #include "app/Globals.h"
+#include "app/Keys.h"
 #include "app/TGame.h"
 #include "audio/TSoundBank.h"
 #include "cards/TSaveData.h"
@@ -22,6 +23,7 @@ constexpr float kRoundX = 312;
 // The clock, left of the frame's right edge.
 constexpr float kClockInset = 78, kClockY = 101;
 constexpr float kScoreLeft = 39, kScoreY = 86;
+constexpr int kKeyR = 82;
 } // namespace
 
 bool TGunGame::InsideWindow(float x, float y) {
@@ -66,9 +68,15 @@ void TGunGame::Play() {
     clock->manage();
     if (clock->seconds <= clock->maxtime) EndMiniGame();
 
+    MoveSightByKeys();
+    const bool shotKey = ShotKey();
+    // R presses RELOAD while it shows.
+    const bool reloadKey = KeyHit(kKeyR) != 0 && ReloadButtonShown();
     if (bullets == 0) {
         SetPointer("gunsight");
-        if (!reloading && Menu && Menu->Clicked("reload")) {
+        if (reloadKey && Menu)
+            if (auto button = Menu->FindButton("reload")) button->SimulateClick();
+        if (!reloading && Menu && (Menu->Clicked("reload") || reloadKey)) {
             reloading = 1;
             reloadTimer = NowMs() + ReloadStepMs();
         }
@@ -89,7 +97,8 @@ void TGunGame::Play() {
     SpawnTargets();
 
     float mx = static_cast<float>(Game->Mouse->x), my = static_cast<float>(Game->Mouse->y);
-    if (Game->Mouse->GetMh(1) && !reloading) {
+    const bool click = Game->Mouse->GetMh(1) != 0;
+    if ((click || shotKey) && !reloading) {
         if (bullets > 0) {
             PlayOnPool(gunShotSound);
             bullets--;

@@ -34,6 +34,10 @@ constexpr float kDim = 0.5f;
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 // The row of rounds under the window: 23 pixels apart, 87 pixels above the bottom edge.
 constexpr float kRoundGap = 23, kRoundRise = 87;
+// The gunsight on the arrow keys: a press moves it a step; a held key moves it from the slowest speed up
+// to the fastest (pixels per tick) as it is held.
+constexpr int kKeyEnter = 13, kKeySpace = 32, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
+constexpr float kSightStep = 6, kSightSlowest = 0.5f, kSightFastest = 4, kSightGain = 0.02f;
 
 } // namespace
 
@@ -138,6 +142,40 @@ void TMiniGame::SetPointer(const std::string& imageName) {
     Game->Mouse->CalcSize();
 }
 
+bool TMiniGame::ShotKey() {
+    const bool space = KeyHit(kKeySpace) != 0;
+    const bool enter = KeyHit(kKeyEnter) != 0;
+    return space || enter;
+}
+
+void TMiniGame::MoveSightByKeys() {
+    if (!Game || !Game->Mouse) return;
+    auto axis = [](int less, int more, float& step, bool& held) {
+        const bool tapLess = KeyHit(less) != 0, tapMore = KeyHit(more) != 0;
+        const int downLess = KeyDown(less), downMore = KeyDown(more);
+        step = (tapMore ? kSightStep : 0) - (tapLess ? kSightStep : 0);
+        held = held || downLess != downMore;
+        return downMore - downLess;
+    };
+    float tapX = 0, tapY = 0;
+    bool held = false;
+    const int dirX = axis(kKeyLeft, kKeyRight, tapX, held);
+    const int dirY = axis(kKeyUp, kKeyDown, tapY, held);
+    if (!held) sightHeld_ = 0;
+    if (!held && tapX == 0 && tapY == 0) return;
+    float speed = 0;
+    if (held) {
+        sightHeld_ += LogicDelta;
+        speed = std::min(kSightSlowest + kSightGain * sightHeld_, kSightFastest) * LogicDelta;
+    }
+    sightCarryX_ += tapX + static_cast<float>(dirX) * speed;
+    sightCarryY_ += tapY + static_cast<float>(dirY) * speed;
+    const int moveX = static_cast<int>(sightCarryX_), moveY = static_cast<int>(sightCarryY_);
+    sightCarryX_ -= static_cast<float>(moveX);
+    sightCarryY_ -= static_cast<float>(moveY);
+    if (moveX != 0 || moveY != 0) Game->Mouse->MoveTo(Game->Mouse->x + moveX, Game->Mouse->y + moveY);
+}
+
 TSaveData* TMiniGame::Record() {
     return GameScreen && GameScreen->Player ? &GameScreen->Player->SaveData : nullptr;
 }
@@ -168,6 +206,8 @@ int TMiniGame::Logic() {
         FadeIn->Manage();
         if (FadeOut->Manage()) {
             Active = 0;
+            // Keys pressed while the game ended are not the round's.
+            FlushKeys();
             if (QuitFlag && GameScreen) GameScreen->Quit();
             return 0;
         }

@@ -109,6 +109,10 @@ protected:
     static TSaveData* Record();
     // The pointer's picture from the image bank.
     static void SetPointer(const std::string& imageName);
+    // The arrow keys move the pointer (the gunsight): a press a step, a held key ever faster.
+    void MoveSightByKeys();
+    // Space or Enter pressed this tick (both read).
+    static bool ShotKey();
     // Runs the hint dialog step; true while the dialog holds the game.
     bool ManageHint();
     // The zoom of a picture that shrinks from three times its size to its own while fading out: r is the
@@ -116,6 +120,11 @@ protected:
     static void DrawZoom(TSprite& sprite, float r);
     // A row of rounds under the window: count pictures, the i-th (from 1) at firstX + 23 i.
     static void DrawRoundRow(const std::shared_ptr<TGameImage>& image, int count, float firstX, float alpha);
+
+private:
+    // Ticks the arrow keys have been held, and the part of a pixel the sight has still to move.
+    float sightHeld_ = 0;
+    float sightCarryX_ = 0, sightCarryY_ = 0;
 };
 
 // "$" followed by the amount padded on the left with zeros to six digits.

@@ -41,6 +41,11 @@ public:
     // Last pointer position seen in any event, in logical coordinates.
     int CursorX() const { return cursorX_; }
     int CursorY() const { return cursorY_; }
+    // The game has put the pointer there itself.
+    void PlaceCursor(int x, int y) {
+        cursorX_ = x;
+        cursorY_ = y;
+    }
     // Keyboard focus of the game window as last reported.
     bool Focused() const { return focused_; }
 

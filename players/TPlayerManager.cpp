@@ -16,6 +16,7 @@
 #include "ui/TDialogOK.h"
 #include "ui/TDialogTextInput.h"
 #include "ui/TDialogYesNo.h"
+#include "ui/TKeyFocus.h"
 #include "ui/TLabel.h"
 #include "ui/TListBox.h"
 #include "ui/TMenu.h"
@@ -79,6 +80,8 @@ void TPlayerManager::MenuPosition() {
 
 void TPlayerManager::Start() {
     TDialog::Start();
+    // Up and Down keep choosing in the list; Tab, Left and Right go through the buttons.
+    if (Menu && Menu->KeyFocus) Menu->KeyFocus->UpDownMove = 0;
     BoxSize();
 }
 

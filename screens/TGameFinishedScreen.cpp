@@ -63,6 +63,7 @@ void TGameFinishedScreen::Load() {
     sparkle = ImageBank->Find("sparkle2");
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 0);
     AddOkButton(*Menu);
+    Menu->EnableKeyFocus(nullptr);
     Game->FadeMusic = 1;
     sparki = ImageBank->Find("spark");
     nightSky = TGameImage::Create(Game->ImagePath + "outro/nightSky.jpg", -1, 1);

@@ -11,6 +11,7 @@
 #include "gfx/TImageBank.h"
 #include "gfx/TSprite.h"
 #include "platform/Platform.h"
+#include "ui/TKeyFocus.h"
 #include "ui/TMenu.h"
 #include "ui/TMousePointer.h"
 
@@ -32,6 +33,8 @@ void TGameMenu::Load() {
     Menu->AddQuick("options", "");
     Menu->AddQuick("quit", "");
     Menu->Centre();
+    // Drawn over any dialog of the round: the keys are the menu's while it shows.
+    Menu->EnableKeyFocus(nullptr).AboveDialogs = 1;
     HeaderLoad("logolarge", ScreenWidth / 2.0f, kHeaderY);
     Header->SetShadow(1, 3, 3, 0.4f);
     Header->y += kHeaderDrop;
@@ -58,6 +61,7 @@ void TGameMenu::Show(int playSound) {
     if (!FadeIn) return; // not loaded
     Active = 1;
     Menu->ManageNoSound();
+    if (Menu->KeyFocus) Menu->KeyFocus->Reset();
     QuitFlag = 0;
     OpenFrame(playSound);
 }
@@ -76,6 +80,8 @@ int TGameMenu::Logic() {
         FadeIn->Manage();
         if (FadeOut->Manage()) {
             Active = 0;
+            // Keys pressed while the menu went are not the round's.
+            FlushKeys();
             if (QuitFlag && GameScreen) GameScreen->Quit();
             return 0;
         }

@@ -17,6 +17,7 @@
 #include "screens/TTitleScreen.h"
 #include "ui/GameFonts.h"
 #include "ui/TBitmapFont.h"
+#include "ui/TKeyFocus.h"
 #include "ui/TMenu.h"
 #include "ui/TSlider.h"
 
@@ -34,6 +35,8 @@ constexpr int kLabelGap = 108;
 // Dead pixels at each end of a slider's bar: the knob's half width, so that it never leaves the bar.
 constexpr int kSliderBorder = 10;
 constexpr int kSliderBorderY = 5;
+// Left and Right move a focused slider this far.
+constexpr int kKeyStep = 5;
 const char* const kWidestLabel = "Graphics Driver";
 
 // The label rows, top to bottom; the first five sit beside the menu's rows, the last two beside the
@@ -117,6 +120,7 @@ void TOptionsScreen::Load() {
     };
     SoundSlider = slider("sound", 5, Game->SoundVolume);
     MusicSlider = slider("music", 6, Game->MusicVolume);
+    AddKeyFocus();
     Image->Precache();
     Menu->Precache();
 }
@@ -132,6 +136,36 @@ float TOptionsScreen::RowCentreY(int row) const {
     // Below the buttons the rows go on at the menu's pitch.
     const float pitch = (last->y - first->y) / static_cast<float>(buttonRows - 1);
     return last->y + last->h / 2.0f + pitch * static_cast<float>(row - buttonRows + 1);
+}
+
+void TOptionsScreen::AddKeyFocus() {
+    auto& focus = Menu->EnableKeyFocus(nullptr);
+    // The sliders stand in their rows between the buttons and "ok"; Left and Right move a focused one by 5.
+    for (auto* s : {SoundSlider.get(), MusicSlider.get()}) {
+        TKeyFocus::Entry e;
+        e.name = s->name;
+        e.x = s->x;
+        e.y = s->y;
+        e.w = static_cast<float>(s->w);
+        e.h = static_cast<float>(s->h);
+        e.adjust = [this, s](int dir) {
+            s->SetValue(s->Value + dir * kKeyStep);
+            SliderMoved(*s);
+            return true;
+        };
+        e.look = [s](bool on) { s->Focused = on ? 1 : 0; };
+        focus.Add(std::move(e));
+    }
+    focus.Reset();
+}
+
+void TOptionsScreen::SliderMoved(TSlider& slider) {
+    if (&slider == MusicSlider.get()) {
+        Game->MusicSetVolume(slider.Value, 0);
+    } else if (&slider == SoundSlider.get()) {
+        Game->SoundSetVolume(slider.Value, 0);
+        if (!ChannelClick || !ChannelClick->Playing()) ClickSound();
+    }
 }
 
 void TOptionsScreen::Start() {
@@ -231,11 +265,8 @@ int TOptionsScreen::Logic() {
         Game->GameFade->Init(kFadeMs, 1, nullptr, 0, 0);
         Save();
     }
-    if (MusicSlider && MusicSlider->Manage()) Game->MusicSetVolume(MusicSlider->Value, 0);
-    if (SoundSlider && SoundSlider->Manage()) {
-        Game->SoundSetVolume(SoundSlider->Value, 0);
-        if (!ChannelClick || !ChannelClick->Playing()) ClickSound();
-    }
+    if (MusicSlider && MusicSlider->Manage()) SliderMoved(*MusicSlider);
+    if (SoundSlider && SoundSlider->Manage()) SliderMoved(*SoundSlider);
     return 0;
 }
 

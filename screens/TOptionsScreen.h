@@ -58,6 +58,10 @@ private:
     float RowCentreY(int row) const;
     // The full-screen toggle and the depth buttons after the display's mode.
     void ShowDisplayMode();
+    // The keyboard's way: the menu's buttons and the two sliders.
+    void AddKeyFocus();
+    // A slider has a new value (from the pointer or the keys): the volume follows and is heard.
+    void SliderMoved(TSlider& slider);
     int controlsX_ = 0;
     // The mode the toggle shows (Alt+Enter may change the display's behind the screen's back).
     int shownFullScreen_ = -1;

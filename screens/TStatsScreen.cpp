@@ -37,6 +37,7 @@ void TStatsScreen::Load() {
     if (Header->image) Header->y += Header->image->h / 2.0f + 15;
     Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
     AddOkButton(*Menu);
+    Menu->EnableKeyFocus(nullptr);
     // The figures are the saved ones.
     if (GameScreen) GameScreen->GameStart();
 }

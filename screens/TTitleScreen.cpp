@@ -21,6 +21,7 @@
 #include "ui/GameFonts.h"
 #include "ui/PaperInk.h"
 #include "ui/TDialogTextInput.h"
+#include "ui/TKeyFocus.h"
 #include "ui/TLabel.h"
 #include "ui/TListBox.h"
 #include "ui/TMenu.h"
@@ -78,6 +79,7 @@ void TTitleScreen::Load() {
     Menu->FindButton("play")->OKButton = 1;
     Menu->Centre();
     Menu->SetY(Menu->y + kMenuDrop);
+    Menu->EnableKeyFocus(nullptr);
     Game->FadeMusic = 1;
     if (Image) Image->Precache();
     if (Header->image) Header->image->Precache();
@@ -98,6 +100,8 @@ void TTitleScreen::StartMusic() {
 
 void TTitleScreen::Start() {
     TScreen::Start();
+    // Every entry begins the keyboard's way on "play".
+    if (Menu && Menu->KeyFocus) Menu->KeyFocus->Reset();
     StartMusic();
     // An open prompt or manager is started again over the screen (it holds Escape for itself).
     if (EnterName) EnterName->Start();

@@ -11,7 +11,9 @@
 #include "platform/Platform.h"
 #include "store/StoreCatalogue.h"
 #include "store/TDialogBuy.h"
+#include "store/TPurchaseItem.h"
 #include "store/TShopItems.h"
+#include "ui/TKeyFocus.h"
 #include "ui/TMenu.h"
 
 namespace {
@@ -53,6 +55,24 @@ void TGeneralStore::Load() {
     ShopItems->AddNew(kBulletCardX, kBulletCardY, bullet.image, bullet.cost, bullet.name, bullet.desc, 0, 0,
                       TPurchaseItem::kBulletCard, 1);
     bulletImg = ImageBank->Find("bullet");
+    // The keyboard's way: the open tiles in reading order, then "back".
+    auto& focus = Menu->EnableKeyFocus(nullptr);
+    for (auto& tile : ShopItems->Items()) {
+        TKeyFocus::Entry e;
+        e.name = tile->name;
+        const float w = tile->image ? static_cast<float>(tile->image->w) : 0;
+        const float h = tile->image ? static_cast<float>(tile->image->h) : 0;
+        e.x = tile->x - w / 2;
+        e.y = tile->y - h / 2;
+        e.w = w;
+        e.h = h;
+        TPurchaseItem* item = tile.get();
+        e.usable = [item] { return item->Available(); };
+        e.press = [item] { item->Choose(); };
+        e.look = [item](bool on) { item->keyFocused = on ? 1 : 0; };
+        focus.Add(std::move(e));
+    }
+    focus.Reset();
 }
 
 void TGeneralStore::Start() {

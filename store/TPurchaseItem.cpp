@@ -6,6 +6,7 @@
 #include "cards/PointerHelpers.h"
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
+#include "cards/TRoundKeys.h"
 #include "gfx/TColor.h"
 #include "gfx/TGameImage.h"
 #include "platform/Image.h"
@@ -87,15 +88,18 @@ void TPurchaseItem::Manage() {
 }
 
 void TPurchaseItem::ManageInStore() {
-    if (!PointerInside()) {
+    const bool pointer = PointerInside() != 0;
+    if (!pointer && !keyFocused) {
         ScaleX = ScaleY = 1;
         return;
     }
-    const bool available = !locked && !bought;
-    if (available) ScaleX = ScaleY = kHoverScale;
-    if (!TakeLeftClick()) return;
+    if (Available()) ScaleX = ScaleY = kHoverScale;
+    if (pointer && TakeLeftClick()) Choose();
+}
+
+void TPurchaseItem::Choose() {
     auto back = BackButton(*this);
-    if (!available) {
+    if (!Available()) {
         if (back) PlayButtonSound(back->SoundMouseOver);
         return;
     }
@@ -109,11 +113,17 @@ void TPurchaseItem::ManageInStore() {
 void TPurchaseItem::ManageInInventory() {
     showToolTip = 0;
     ScaleX = ScaleY = kInventoryScale;
-    if (!bought || !PointerInside() || counter != TSaveData::Knife || used || !GameScreen) return;
+    // K uses the knife as a click on it would.
+    auto* keys = GameScreen ? GameScreen->RoundKeys.get() : nullptr;
+    const bool knife = counter == TSaveData::Knife;
+    const bool key = knife && keys && keys->UseKnife;
+    if (key) keys->UseKnife = 0;
+    const bool pointer = PointerInside() != 0;
+    if (!bought || (!pointer && !key) || !knife || used || !GameScreen) return;
     if (!GameScreen->CanUndo()) return;
     ScaleX = ScaleY = 1;
     showToolTip = 1;
-    if (!TakeLeftClick()) return;
+    if (!key && !TakeLeftClick()) return;
     GameScreen->StartUndo();
     GameScreen->PlaySound(knifeSound);
     used = 1;

@@ -26,13 +26,20 @@ public:
     int counter = 0; // catalogue index
     int store = 0;   // 1 in the store, 0 in the card game's inventory
     int showToolTip = 0;
-    int used = 0; // the knife has been used this round
+    int used = 0;       // the knife has been used this round
+    int keyFocused = 0; // the keyboard's focus is on the store tile: drawn as under the pointer
     std::shared_ptr<TGameSound> knifeSound;
 
     static std::shared_ptr<TPurchaseItem> Create(const std::shared_ptr<TGameImage>& image, float x, float y);
     void Draw() override;
     virtual void Manage();
     virtual void Kill();
+
+    // A store tile chosen (clicked, or Enter on it): an open item opens the buy dialog; another one only
+    // answers with the mouse-over sound.
+    void Choose();
+    // Whether a store tile can be bought now (neither locked nor bought).
+    bool Available() const { return !locked && !bought; }
 
     // 1 when the pointer lies on the picture at the scale the item is hit at (1 in the store, 0.7 in the
     // inventory), edges included.

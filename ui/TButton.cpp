@@ -11,6 +11,8 @@
 #include "platform/Platform.h"
 #include "ui/TMousePointer.h"
 
+#include <algorithm>
+
 namespace {
 platform::Display& Gfx() {
     return platform::Services().display();
@@ -140,7 +142,14 @@ void TButton::Manage() {
             MouseOver = 0;
             Clicked = 0;
         }
-        if (OKButton) {
+        if (Focused && !handledOver) {
+            // The keyboard's focus lights the button as the pointer would.
+            handledOver = true;
+            FixedGlowOnMOActivate();
+            if (ScaleOnMOMax > 1)
+                ScaleOnMO = std::min(ScaleOnMO + ScaleOnMOUpSpeed * LogicDelta, ScaleOnMOMax);
+        }
+        if (OKButton && !KeysTakenByFocus) {
             if (KeyHit(13))
                 SimulateClick();
             else if (OKButtonUseSpace && KeyHit(32))
@@ -229,7 +238,7 @@ void TButton::Draw() {
     if (MouseClickCounter > 0 && ImageMouseClick) {
         drawWithShadow(ImageMouseClick, 0);
         if (glowing) DrawGlow(ImageMouseClick);
-    } else if ((MouseOver && ImageMouseOver) || (FixedGlowOnMOUseMO && glowing)) {
+    } else if (((MouseOver || Focused) && ImageMouseOver) || (FixedGlowOnMOUseMO && glowing)) {
         drawWithShadow(ImageMouseOver, CurrentFrame());
         if (glowing && (FixedGlowOnMO || AutoGlowOnMO)) DrawGlow(ImageMouseOver);
     } else if (Disabled) {

@@ -23,6 +23,8 @@ public:
     std::shared_ptr<TGameSound> SoundClick;
     Channel ChannelMouseOver, ChannelClick;
     int MouseOver = 0;
+    // The keyboard focus is on the button (see TKeyFocus): drawn as under the pointer.
+    int Focused = 0;
     int Clicked = 0;
     std::string Ext = ".png";
     int UseMenuPath = 0;
@@ -31,6 +33,8 @@ public:
     int AlwaysDraw = 0;
     int OKButton = 0;
     int OKButtonUseSpace = 1;
+    // 1 while a keyboard focus reads Enter and Space for the button's menu (it clicks the OK button then).
+    int KeysTakenByFocus = 0;
     int Disabled = 0;
     // A disabled button takes no input: no mouse-over, no click, no sound. Set 1 where the disabled picture
     // only marks an option not chosen and the button still answers.

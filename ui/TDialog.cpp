@@ -98,6 +98,7 @@ void TDialog::Start() {
     Game->IgnoreEscapeKey = 1;
     Active = 1;
     Register(this);
+    if (Menu && UseKeyFocus) Menu->EnableKeyFocus(this);
     if (Slide == 5) Slide = platform::Rng().Int(1, 4);
     CalcOffset();
 }

@@ -62,6 +62,8 @@ public:
     float OffsetX = 0, OffsetY = 0;
     float Alpha = 1.0f;
     std::shared_ptr<TGameSound> ActivateSound, SlideInSound, SlideOutSound;
+    // 1: Start gives the menu a keyboard focus on its first button (0 where the keys type text).
+    int UseKeyFocus = 1;
 
     virtual ~TDialog();
 

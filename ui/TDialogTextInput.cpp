@@ -62,6 +62,8 @@ void TDialogTextInput::MenuCreate(int withCancel, int gap) {
 }
 
 void TDialogTextInput::Start() {
+    // The keys type the text: Enter accepts it, Escape cancels.
+    UseKeyFocus = 0;
     TDialog::Start();
     Game->BlockKeys = 1;
 }

@@ -6,6 +6,7 @@
 #include "app/TGame.h"
 #include "audio/TGameSound.h"
 #include "gfx/TGameFade.h"
+#include "ui/TKeyFocus.h"
 
 #include <algorithm>
 
@@ -239,8 +240,18 @@ void TMenu::Precache() {
 }
 
 void TMenu::Kill() {
+    KeyFocus.reset();
     ForEach([](const Ref& b) { b->Kill(); });
     Clear();
+}
+
+TKeyFocus& TMenu::EnableKeyFocus(TDialog* owner) {
+    KeyFocus = std::make_shared<TKeyFocus>();
+    KeyFocus->Menu = this;
+    KeyFocus->Owner = owner;
+    ForEach([&](const Ref& b) { KeyFocus->AddButton(b); });
+    KeyFocus->Reset();
+    return *KeyFocus;
 }
 
 void TMenu::ManageFixedGlowOnly() {
@@ -265,13 +276,16 @@ int TMenu::Manage() {
         if (b->MouseOver) MouseOverName = b->name;
         if (b->Clicked) ClickedName = b->name;
     });
+    if (KeyFocus && !settling_) KeyFocus->Manage();
     return 1;
 }
 
 int TMenu::ManageNoSound() {
     int old = NoSound;
     NoSound = 1;
+    settling_ = true;
     int r = Manage();
+    settling_ = false;
     NoSound = old;
     return r;
 }

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+class TDialog;
 class TGameSound;
+class TKeyFocus;
 
 // An ordered list of buttons (drawing and input order) with layout helpers; reports by name which button
 // the pointer is over and which was clicked this tick.
@@ -27,6 +29,12 @@ public:
     int ClearClickedName = 1;
     int ClearMouseOverName = 0;
     int AcceptInput = 1;
+    // The keyboard focus over the buttons (none until EnableKeyFocus); run at the end of Manage.
+    std::shared_ptr<TKeyFocus> KeyFocus;
+
+    // Gives the menu a keyboard focus over its buttons as they are now, starting on the first in reading
+    // order; owner: the dialog the menu belongs to (nullptr for a screen's menu).
+    TKeyFocus& EnableKeyFocus(TDialog* owner);
 
     static std::shared_ptr<TMenu> Create(const std::string& mouseOverSound, const std::string& clickSound,
                                          float x, float y, int gap);
@@ -74,4 +82,8 @@ public:
     virtual void ManageFixedGlowOnly();
     virtual void ManageScaleOnMO();
     virtual void Draw(float offsetX, float offsetY);
+
+private:
+    // A silent manage settles the buttons (after a layout change or a closed dialog): no keys then.
+    bool settling_ = false;
 };

@@ -4,7 +4,10 @@
 #include "app/TGame.h"
 #include "gfx/TGameImage.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Platform.h"
+
+#include <algorithm>
 
 void TMousePointer::Load(const std::string& name) {
     Image = std::make_shared<TGameImage>();
@@ -85,4 +88,18 @@ void TMousePointer::Draw() {
         Image->image->Draw(d, static_cast<float>(x), static_cast<float>(y), 0);
     else
         d.Plot(static_cast<float>(x), static_cast<float>(y));
+}
+
+void TMousePointer::MoveTo(int px, int py) {
+    x = std::clamp(px, 0, ScreenWidth - 1);
+    y = std::clamp(py, 0, ScreenHeight - 1);
+    PlacedX = x;
+    PlacedY = y;
+    if (!platform::HasServices()) return;
+    platform::Services().display().MoveCursor(x, y);
+    platform::Services().input().PlaceCursor(x, y);
+}
+
+void TMousePointer::CountMove(int px, int py) {
+    if ((px != x || py != y) && (px != PlacedX || py != PlacedY)) Uses++;
 }

@@ -28,6 +28,10 @@ public:
     int h1 = 0, h2 = 0, h3 = 0;
     int mh = 0;
     int offsetx = 0, offsety = 0;
+    // The player's uses of the mouse: moves to a new place and button presses, counted by the event pump.
+    int Uses = 0;
+    // Where the game last put the pointer itself (MoveTo): the window system's report of it is no use.
+    int PlacedX = -1, PlacedY = -1;
     std::function<void()> ParticleFunc;
     std::shared_ptr<TParticleList> ParticleList = std::make_shared<TParticleList>();
     float SparkleCounter = 0;
@@ -52,4 +56,9 @@ public:
     virtual int GetMb() { return mb; }
     virtual int GetMh(int clear);
     virtual void Draw();
+    // Puts the pointer at (x, y), held to the screen, the system's pointer with it.
+    virtual void MoveTo(int px, int py);
+    // Counts a pointer event of the window system as a use of the mouse when it is one: a move to a new
+    // place that the game did not put the pointer at itself.
+    void CountMove(int px, int py);
 };

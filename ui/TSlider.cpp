@@ -10,6 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// How much light the keyboard's focus adds to the knob and to the bar.
+constexpr float kFocusLight = 0.6f, kFocusBarLight = 0.5f;
+} // namespace
+
 std::shared_ptr<TSlider> TSlider::CreateSpecial(const std::string& barImage, const std::string& dotImage,
                                                 float px, float py, int border, const std::string& sliderName,
                                                 int borderY) {
@@ -73,7 +78,26 @@ void TSlider::Draw() {
     if (!active) return;
     auto& d = platform::Services().display();
     d.SetBlend(platform::Blend::Alpha);
-    if (image && image->image) image->image->Draw(d, x, y, 0);
-    if (DotImage && DotImage->image)
+    if (image && image->image) {
+        image->image->Draw(d, x, y, 0);
+        if (Focused) {
+            // Lit by the keyboard's focus: the bar once more, added.
+            d.SetBlend(platform::Blend::Light);
+            d.SetAlpha(kFocusBarLight);
+            image->image->Draw(d, x, y, 0);
+            d.SetAlpha(1);
+            d.SetBlend(platform::Blend::Alpha);
+        }
+    }
+    if (DotImage && DotImage->image) {
         DotImage->image->Draw(d, static_cast<float>(DotX), static_cast<float>(DotY), 0);
+        if (Focused) {
+            // Lit by the keyboard's focus: the knob once more, added.
+            d.SetBlend(platform::Blend::Light);
+            d.SetAlpha(kFocusLight);
+            DotImage->image->Draw(d, static_cast<float>(DotX), static_cast<float>(DotY), 0);
+            d.SetAlpha(1);
+            d.SetBlend(platform::Blend::Alpha);
+        }
+    }
 }

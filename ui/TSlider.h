@@ -15,6 +15,8 @@ public:
     std::shared_ptr<TGameImage> DotImage;
     int DotX = 0, DotY = 0;
     int MouseOver = 0;
+    // The keyboard focus is on the slider: its knob is drawn lit.
+    int Focused = 0;
     int Value = 0;
     int Border = 0;
     int BorderY = 5;

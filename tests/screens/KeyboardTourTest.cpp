@@ -8,8 +8,8 @@
 #include "app/TGame.h"
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
+#include "harness/FirstScreens.h"
 #include "players/TProfile.h"
-#include "screens/GameSetup.h"
 
 #include <gtest/gtest.h>
 

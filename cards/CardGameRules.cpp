@@ -32,4 +32,10 @@ bool ObjectiveMet(const StageObjective& objective, int stageCash, bool perfect, 
            (objective.triggerHappy > 0 && run >= objective.triggerHappy);
 }
 
+const char* SpecialCardPicture(int value) {
+    static const char* const faces[] = {"cashCard",   "targetCard",     "duckShootCard",
+                                        "tinCanCard", "dustrunnerCard", "banditCard"};
+    return value >= 13 && value <= 18 ? faces[value - 13] : "";
+}
+
 } // namespace CardGameRules

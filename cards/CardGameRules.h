@@ -37,6 +37,9 @@ StageObjective ObjectiveOfStage(int stage);
 // and the current run.
 bool ObjectiveMet(const StageObjective& objective, int stageCash, bool perfect, int run);
 
+// The face of a special card by its value, 13 to 18 (the mini-game it starts); "" for any other value.
+const char* SpecialCardPicture(int value);
+
 // The rising picture that shows an amount won ("5dollars", "10dollars", "100dollars", "500dollars").
 inline std::string CashPicture(int dollars) {
     return std::to_string(dollars) + "dollars";

@@ -23,9 +23,6 @@
 
 namespace {
 const char* const kSuitNames[] = {"Clubs", "Spades", "Hearts", "Diamonds", "cashCard", "bulletCard"};
-// The faces of the special cards by value, 13 to 18.
-const char* const kSpecialImages[] = {"cashCard",   "targetCard",     "duckShootCard",
-                                      "tinCanCard", "dustrunnerCard", "banditCard"};
 // The resting bullets' row: slot i lies this far from the right edge, one step apart.
 constexpr float kBulletRowFromRight = 195, kBulletStep = 23, kBulletRowFromBottom = 40;
 
@@ -195,7 +192,7 @@ void TGameScreen::RestoreTable(const TKeptRound& kept) {
     auto make = [this](const TKeptRound::Card& k) {
         std::shared_ptr<TGameImage> image;
         if (k.suit == TKeptRound::Special)
-            image = ImageBank->Find(kSpecialImages[k.value - kFirstSpecialValue]);
+            image = ImageBank->Find(CardGameRules::SpecialCardPicture(k.value));
         else if (k.suit == TKeptRound::Bullet)
             image = ImageBank->Find("bulletcard");
         else

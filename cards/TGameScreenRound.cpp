@@ -45,13 +45,8 @@ constexpr float kSpinOffGravity = 0.035f;
 
 const char* const kSuits[] = {"Clubs", "Spades", "Hearts", "Diamonds"};
 
-// Faces of the special cards, by the random pick from stage 2 on (1 to the stage, at most 6).
-struct SpecialKind {
-    const char* image;
-    int value;
-};
-constexpr SpecialKind kSpecialKinds[] = {{"cashCard", 13},   {"targetCard", 14}, {"duckShootCard", 15},
-                                         {"banditCard", 18}, {"tinCanCard", 16}, {"dustrunnerCard", 17}};
+// The special cards' values by the random pick from stage 2 on (1 to the stage, at most 6).
+constexpr int kSpecialKinds[] = {13, 14, 15, 18, 16, 17};
 
 // Heads the card towards the target at speed; true when it is within the arrival distance.
 bool HeadFor(TCard& card, float tx, float ty, float speed) {
@@ -188,10 +183,10 @@ void TGameScreen::CreateCards() {
     for (int value = 0; value <= 12; value++)
         for (const char* suit : kSuits)
             Cards->AddNew(faces, suit, value, 0, index++, 0, 0, 0);
-    SpecialKind kind = kSpecialKinds[0];
-    if (Player->Level > 1) kind = kSpecialKinds[RandomInt(1, std::min(Player->Level, 6)) - 1];
-    Cards->AddNew(ImageBank->Find(kind.image), "cashCard", kind.value, 0, index, 0, 0, 0);
-    specialValue_ = kind.value;
+    int special = kSpecialKinds[0];
+    if (Player->Level > 1) special = kSpecialKinds[RandomInt(1, std::min(Player->Level, 6)) - 1];
+    Cards->AddNew(ImageBank->Find(SpecialCardPicture(special)), "cashCard", special, 0, index, 0, 0, 0);
+    specialValue_ = special;
 }
 
 void TGameScreen::setDeckPosition() {

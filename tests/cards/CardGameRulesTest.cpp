@@ -50,4 +50,13 @@ TEST(CardGameRules, AnAmountShowsAsItsPicture) {
     EXPECT_EQ(CashPicture(kPerfectCash), "500dollars");
 }
 
+TEST(CardGameRules, ASpecialCardShowsTheFaceOfItsMiniGame) {
+    const char* const faces[] = {"cashCard",   "targetCard",     "duckShootCard",
+                                 "tinCanCard", "dustrunnerCard", "banditCard"};
+    for (int value = 13; value <= 18; value++)
+        EXPECT_STREQ(SpecialCardPicture(value), faces[value - 13]) << value;
+    EXPECT_STREQ(SpecialCardPicture(12), "");
+    EXPECT_STREQ(SpecialCardPicture(19), "");
+}
+
 } // namespace

@@ -128,13 +128,12 @@ void TGameScreen::Start() {
     LevelStart();
     TKeptRound kept;
     if (FindKeptRound(kept)) {
+        RestorePlayer(kept);
         if (kept.ended) {
             // Reached without PlayScreen: the ended round goes on to its level complete screen at once.
-            RestorePlayer(kept);
             Player->UpdateTotals();
             Game->DestinationTScreen = RoundEndDestination ? RoundEndDestination() : shared_from_this();
         } else {
-            RestorePlayer(kept);
             RestoreTable(kept);
         }
     }

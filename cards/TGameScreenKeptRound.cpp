@@ -251,7 +251,9 @@ void TGameScreen::RestoreTable(const TKeptRound& kept) {
 
 std::shared_ptr<TScreen> TGameScreen::PlayScreen() {
     auto self = std::static_pointer_cast<TScreen>(shared_from_this());
-    if (!RoundEndDestination || !Game || !Game->CurrentProfile) return self;
+    // Without a kept round the profile is read once, when the round starts.
+    const std::string path = CurrentKeptRoundPath();
+    if (!RoundEndDestination || path.empty() || !platform::FileExists(path)) return self;
     GameStart();
     TKeptRound kept;
     if (!FindKeptRound(kept) || !kept.ended) return self;

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "cards/TCardList.h"
+#include "cards/TRoundRules.h"
 #include "gfx/TGameImage.h"
 #include "gfx/TImageBank.h"
 #include "platform/Image.h"
@@ -177,9 +178,9 @@ void TCard::FlipBackStep() {
 }
 
 int IsPlayable(const TCard& e, const TCard& p) {
-    if (e.IsSpecial()) return 1;
-    if (std::abs(p.value - e.value) == 1) return 1;
-    if (e.value == 12 && p.value == 0) return 1;
-    if (e.value == 0 && p.value == 12) return 1;
-    return 0;
+    // Only the values and whether the card is special matter to the rule.
+    auto rulesCard = [](const TCard& c) {
+        return TRoundCard{c.IsSpecial() ? TRoundCard::Special : TRoundCard::Clubs, c.value, 0, -1};
+    };
+    return TRoundRules::Playable(rulesCard(e), rulesCard(p)) ? 1 : 0;
 }

@@ -283,8 +283,8 @@ int TGameScreen::Logic() {
                 return 1;
             }
         }
-        // The round clock runs only while no dialog holds the round.
-        Player->Manage();
+        // The round clock runs only while no dialog holds the round and until the round has ended.
+        if (!OutroAnim->Active) Player->Manage();
         PlayTick();
     }
     IntroCheck();
@@ -301,7 +301,7 @@ void TGameScreen::PlayTick() {
     ManageControls();
     InvalidParticles->Move();
     manageFinishLevelButton();
-    Player->manageBullets();
+    manageBullets();
     Player->manageInventory();
     checkObjective();
     LevelCheck();

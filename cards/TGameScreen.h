@@ -2,6 +2,7 @@
 
 #include "app/TScreen.h"
 #include "cards/CardGameRules.h"
+#include "cards/TRoundRules.h"
 
 #include <array>
 #include <functional>
@@ -58,6 +59,9 @@ public:
     static constexpr int kFirstSpecialValue = 13;
 
     std::shared_ptr<TPlayer> Player;
+    // The rules of the round in play; their table is the one on show (the stock, pile and columns below
+    // picture it, and follow it as cards land).
+    TRoundRules Rules;
     std::shared_ptr<TCardList> Cards;   // the stock
     std::shared_ptr<TPile> DiscardPile; // the pile
     int deckIndex = 0;                  // index of the top stock card; -1 when the stock is empty
@@ -138,20 +142,17 @@ public:
     // The objective of the stage being played, as setUpLevelObjectives set it.
     CardGameRules::StageObjective Objective() const;
     virtual void LevelStart();
-    virtual void addCardtoDiscardPileFromDeck(int index);
     virtual void setDeckPosition();
     virtual void setDiscardPilePosition();
+    // The rules deal a fresh round for the player's stage, and the table is put on show.
     virtual void Deal();
-    virtual void CreateCards();
-    // The top stock card starts the pile; a special card there goes back and the stock is shuffled again
-    // until an ordinary card starts it.
-    virtual void TurnFirstPileCard();
-    // Column cards that start face up: by chance (less likely at higher stages), and with the boots a
-    // quarter of those still face down.
-    virtual void TurnCardsFaceUpByChance();
+    // The cards on show made afresh from the rules' table: on a fresh deal the cards dealt face up turn
+    // during the intro, on a kept round they lie as they were.
+    virtual void CreateCards(bool freshDeal);
     virtual void showLastCard(TCard& card, int n, int count);
     virtual void moveCard(TCard& card);
     virtual void ManageControls();
+    // The show of a trigger happy card (the rules raised the bonus): the trigger bullet and the coin.
     virtual void calcBonus();
     virtual void checkMiniGameCard(const std::shared_ptr<TCard>& card);
     virtual void returnFromMiniGame();
@@ -168,6 +169,9 @@ public:
 
     // The column offsets of round `round` (1 to 10): the first card of column j lies this much lower.
     static int RoundOffset(int round, int column);
+    // Hover, firing and flight of the player's bullets (a click on one or B fires it); a bullet that has
+    // flown high enough becomes a card.
+    virtual void manageBullets();
     // The bullet has flown high enough: a burst, and a numbered card of its value in its place, on its way
     // to the pile.
     virtual void BulletBecomesCard(TBullet& bullet);
@@ -187,7 +191,7 @@ public:
     // round's own special card starts its game itself when it lands.
     void StartMiniGameAfterDeal(int value) { pendingMiniGame_ = value; }
     // The value of the round's special card (13 to 18).
-    int SpecialValue() const { return specialValue_; }
+    int SpecialValue() const { return Rules.specialValue; }
     void PlaySound(const std::shared_ptr<TGameSound>& sound) const;
     // The number of column cards.
     int HandCardCount() const;
@@ -228,7 +232,6 @@ private:
     bool TableSettled() const;
     // The table changed since the round was last kept.
     bool roundChanged_ = false;
-    int specialValue_ = 0;
     // The value whose mini-game StartMiniGameAfterDeal asked for; 0 when none waits.
     int pendingMiniGame_ = 0;
 };

@@ -22,38 +22,12 @@
 #include <string>
 
 namespace {
-const char* const kSuitNames[] = {"Clubs", "Spades", "Hearts", "Diamonds", "cashCard", "bulletCard"};
-// The resting bullets' row: slot i lies this far from the right edge, one step apart.
-constexpr float kBulletRowFromRight = 195, kBulletStep = 23, kBulletRowFromBottom = 40;
-
 // The kept round's file of the current profile; empty without one.
 std::string CurrentKeptRoundPath() {
     if (!Game || !Game->CurrentProfile || !IsPlainProfileName(Game->CurrentProfile->Name)) return {};
     return KeptRoundFilePath(Game->CurrentProfile->Name);
 }
 
-int SuitCode(const std::string& suit) {
-    for (int i = 0; i <= TKeptRound::Bullet; i++)
-        if (suit == kSuitNames[i]) return i;
-    return TKeptRound::Clubs;
-}
-
-TKeptRound::Card Kept(const TCard& c, bool column) {
-    TKeptRound::Card k;
-    k.suit = SuitCode(c.suit);
-    k.value = c.value;
-    // A column card already turning face up is kept as it will be.
-    k.faceDown = column ? (c.isFaceDown && c.TurnFaceUpFlag != 1 ? 1 : 0) : (c.isFaceDown ? 1 : 0);
-    k.hand = c.hand;
-    return k;
-}
-
-std::vector<TKeptRound::Card> KeptList(const std::vector<std::shared_ptr<TCard>>& cards, bool column) {
-    std::vector<TKeptRound::Card> kept;
-    for (const auto& c : cards)
-        kept.push_back(Kept(*c, column));
-    return kept;
-}
 } // namespace
 
 void TGameScreen::DropKeptRound(const std::string& profileName) {
@@ -86,7 +60,7 @@ void TGameScreen::CaptureRound(TKeptRound& kept) const {
     kept.round = p.SaveData.round;
     kept.roundsPlayed = p.SaveData.roundsPlayed;
     kept.ended = OutroAnim && OutroAnim->Active ? 1 : 0;
-    kept.specialValue = specialValue_;
+    kept.specialValue = Rules.specialValue;
     kept.objectiveMet = objectiveMetInRound ? 1 : 0;
     kept.welcomeShown = shownhints ? 1 : 0;
     kept.objectiveShown = shownObjective ? 1 : 0;
@@ -104,22 +78,23 @@ void TGameScreen::CaptureRound(TKeptRound& kept) const {
     kept.timeTaken = p.TimeTaken;
     kept.roundBullets = p.noOfRoundBullets;
     kept.bullets.clear();
-    const float firstX = static_cast<float>(ScreenWidth) - kBulletRowFromRight;
+    const float firstX = static_cast<float>(ScreenWidth) - TPlayer::kBulletRowFromRight;
     for (const auto& b : p.bulletList->Items()) {
         if (b->dy != 0) continue;
-        kept.bullets.push_back({static_cast<int>(std::lround((b->x - firstX) / kBulletStep)), b->value});
+        kept.bullets.push_back(
+            {static_cast<int>(std::lround((b->x - firstX) / TPlayer::kBulletStep)), b->value});
     }
-    kept.stock = KeptList(Cards->Items(), false);
-    kept.pile = KeptList(DiscardPile->Items(), false);
+    const TRoundTable& table = Rules.table;
+    kept.stock = table.stock;
+    kept.pile = table.pile;
+    kept.columns = table.columns;
     bool specialLeft = false;
-    for (int j = 0; j < kColumns; j++) {
-        kept.columns[static_cast<std::size_t>(j)] = KeptList(hands[j]->cards->Items(), true);
-        for (const auto& c : hands[j]->cards->Items())
-            specialLeft = specialLeft || c->IsSpecial();
-    }
     for (const auto* list : {&kept.stock, &kept.pile})
         for (const auto& c : *list)
-            specialLeft = specialLeft || c.suit == TKeptRound::Special;
+            specialLeft = specialLeft || c.IsSpecial();
+    for (const auto& column : kept.columns)
+        for (const auto& c : column)
+            specialLeft = specialLeft || c.IsSpecial();
     kept.miniGamePlayed = specialLeft ? 0 : 1;
 }
 
@@ -178,64 +153,16 @@ void TGameScreen::RestorePlayer(const TKeptRound& kept) {
 }
 
 void TGameScreen::RestoreTable(const TKeptRound& kept) {
-    std::vector<std::shared_ptr<TCard>> old = Cards->Items();
-    for (const auto& c : DiscardPile->Items())
-        old.push_back(c);
-    for (const auto& h : hands)
-        for (const auto& c : h->cards->Items())
-            old.push_back(c);
-    ClearLists();
-    for (const auto& c : old)
-        c->Kill();
-
-    specialValue_ = kept.specialValue;
-    auto make = [this](const TKeptRound::Card& k) {
-        std::shared_ptr<TGameImage> image;
-        if (k.suit == TKeptRound::Special)
-            image = ImageBank->Find(CardGameRules::SpecialCardPicture(k.value));
-        else if (k.suit == TKeptRound::Bullet)
-            image = ImageBank->Find("bulletcard");
-        else
-            image = ImageBank->Find("cards");
-        auto card = Cards->AddNew(image, kSuitNames[k.suit], k.value, 0, Cards->getNumberOfCards(), 0, 0, 0);
-        card->hand = k.hand;
-        card->isFaceDown = k.faceDown;
-        return card;
-    };
-    for (const auto& k : kept.stock)
-        make(k);
-    setDeckPosition();
-    deckIndex = Cards->getNumberOfCards() - 1;
-    NoCardsLeft = 0;
-    for (int j = 0; j < kColumns; j++) {
-        for (const auto& k : kept.columns[static_cast<std::size_t>(j)]) {
-            auto card = make(k);
-            Cards->Remove(card);
-            hands[j]->AddCard(card);
-            card->TurnFaceUpFlag = k.faceDown ? 0 : 2;
-        }
-        hands[j]->SplayVery(kColumnY0 + RoundOffset(kept.round, j), kColumnDY, kColumnX0 + kColumnDX * j);
-    }
-    for (const auto& k : kept.pile) {
-        auto card = make(k);
-        Cards->Remove(card);
-        card->isFaceDown = 0;
-        // The knife sends a column card back where it would lie now.
-        if (k.hand >= 0) {
-            card->handx = kColumnX0 + kColumnDX * k.hand;
-            card->handy = kColumnY0 + RoundOffset(kept.round, k.hand) +
-                          kColumnDY * static_cast<float>(hands[k.hand]->countCardsinHand());
-        }
-        DiscardPile->AddCard(card);
-    }
+    Rules.specialValue = kept.specialValue;
+    Rules.table.stock = kept.stock;
+    Rules.table.pile = kept.pile;
+    Rules.table.columns = kept.columns;
+    CreateCards(false);
 
     auto& p = *Player;
     p.bulletList->Kill();
-    auto bulletImage = ImageBank->Find("bullet");
     for (const auto& b : kept.bullets)
-        p.bulletList->AddNew(bulletImage,
-                             static_cast<float>(ScreenWidth) - kBulletRowFromRight + kBulletStep * b.slot,
-                             static_cast<float>(ScreenHeight) - kBulletRowFromBottom, b.value);
+        p.AddBullet(b.slot, b.value);
 
     // A special card on top of the pile had its mini-game to come: it starts afresh.
     auto top = DiscardPile->findCurrentDiscardCard();

@@ -10,6 +10,7 @@
 #include "cards/PointerHelpers.h"
 #include "cards/StageDialogs.h"
 #include "cards/TBullet.h"
+#include "cards/TBulletList.h"
 #include "cards/TCardList.h"
 #include "cards/TGameScreen.h"
 #include "cards/THand.h"
@@ -39,14 +40,16 @@ constexpr float kBulletCardSpeed = 1 / 0.92f;
 constexpr float kUndoToColumnSpeed = 1 / 0.35f;
 constexpr float kUndoToStockSpeed = 1 / 1.07f;
 constexpr float kArrival = 4;
+// A fired bullet rises this fast; it starts to fade at the first line and becomes a card at the second.
+constexpr float kBulletSpeed = -5;
+constexpr float kBulletFadeLine = 300 + 234;
+constexpr float kBulletCardLine = 300 - 156;
+constexpr float kBulletFade = 0.013f;
 // The special card's spin off the pile.
 constexpr float kSpinOffDegrees = 3;
 constexpr float kSpinOffGravity = 0.035f;
 
-const char* const kSuits[] = {"Clubs", "Spades", "Hearts", "Diamonds"};
-
-// The special cards' values by the random pick from stage 2 on (1 to the stage, at most 6).
-constexpr int kSpecialKinds[] = {13, 14, 15, 18, 16, 17};
+const char* const kSuitNames[] = {"Clubs", "Spades", "Hearts", "Diamonds", "cashCard", "bulletCard"};
 
 // Heads the card towards the target at speed; true when it is within the arrival distance.
 bool HeadFor(TCard& card, float tx, float ty, float speed) {
@@ -65,10 +68,6 @@ void StopCard(TCard& card) {
     card.moveCard = TCard::Resting;
 }
 
-void RecordRun(TPlayer& p) {
-    if (p.runTotal > p.bestRunTotal) p.bestRunTotal = p.runTotal;
-    p.runTotal = 0;
-}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -116,77 +115,10 @@ void TGameScreen::LevelStart() {
     resumed = 0;
     // The fresh deal is kept once it has settled.
     roundChanged_ = true;
-    deckIndex = deckMaxNumber;
-    CreateCards();
-    Cards->Shuffle();
     setDeckPosition();
     setDiscardPilePosition();
-
-    for (auto& h : hands)
-        h = THand::Create();
     Deal();
-
-    TurnFirstPileCard();
-    TurnCardsFaceUpByChance();
     Game->FixedRateLogic.Init();
-}
-
-void TGameScreen::TurnFirstPileCard() {
-    addCardtoDiscardPileFromDeck(deckIndex);
-    deckIndex--;
-    // A special card may not start the pile: it goes back and the stock is shuffled again.
-    for (auto top = DiscardPile->findCurrentDiscardCard(); top && top->IsSpecial();
-         top = DiscardPile->findCurrentDiscardCard()) {
-        deckIndex--;
-        for (auto& c : DiscardPile->Items()) {
-            Cards->AddLast(c);
-            deckIndex++;
-        }
-        Cards->Shuffle();
-        setDeckPosition();
-        Cards->SetFaceDown(1);
-        DiscardPile->RemoveAllCards();
-        addCardtoDiscardPileFromDeck(deckIndex);
-    }
-}
-
-void TGameScreen::TurnCardsFaceUpByChance() {
-    // Some column cards start face up by chance (fewer at higher stages; none at stage 10).
-    int limit = 2 * Player->Level + 80;
-    for (auto& h : hands)
-        for (auto& c : h->cards->Items())
-            if (RandomInt(0, 100) > limit) c->TurnFaceUpFlag = 1;
-    // The boots turn a quarter of the cards still face down.
-    if (Player->SaveData.Owns(TSaveData::Boots)) {
-        int waiting = 0;
-        for (auto& h : hands)
-            for (auto& c : h->cards->Items())
-                if (c->TurnFaceUpFlag == 0) waiting++;
-        int quarter = static_cast<int>(waiting * 0.25), turned = 0;
-        while (turned < quarter) {
-            for (auto& h : hands) {
-                for (auto& c : h->cards->Items()) {
-                    if (turned >= quarter) break;
-                    if (c->TurnFaceUpFlag == 0 && RandomInt(0, 100) > 80) {
-                        c->TurnFaceUpFlag = 1;
-                        turned++;
-                    }
-                }
-            }
-        }
-    }
-}
-
-void TGameScreen::CreateCards() {
-    auto faces = ImageBank->Find("cards");
-    int index = 0;
-    for (int value = 0; value <= 12; value++)
-        for (const char* suit : kSuits)
-            Cards->AddNew(faces, suit, value, 0, index++, 0, 0, 0);
-    int special = kSpecialKinds[0];
-    if (Player->Level > 1) special = kSpecialKinds[RandomInt(1, std::min(Player->Level, 6)) - 1];
-    Cards->AddNew(ImageBank->Find(SpecialCardPicture(special)), "cashCard", special, 0, index, 0, 0, 0);
-    specialValue_ = special;
 }
 
 void TGameScreen::setDeckPosition() {
@@ -198,27 +130,76 @@ void TGameScreen::setDiscardPilePosition() {
 }
 
 void TGameScreen::Deal() {
-    for (int pass = 0; pass < kCardsPerColumn; pass++) {
-        for (int j = 0; j < kColumns; j++) {
-            auto card = Cards->GetCardAt(deckIndex);
-            if (!card) continue;
-            card->hand = j;
-            hands[j]->AddCard(card);
-            Cards->Remove(card);
-            deckIndex--;
-        }
-    }
-    int round = Player->SaveData.round;
-    for (int j = 0; j < kColumns; j++)
-        hands[j]->SplayVery(kColumnY0 + RoundOffset(round, j), kColumnDY, kColumnX0 + kColumnDX * j);
+    Rules.Deal(Player->Level, Player->SaveData.Owns(TSaveData::Boots));
+    CreateCards(true);
 }
 
-void TGameScreen::addCardtoDiscardPileFromDeck(int index) {
-    if (index < 0) return;
-    auto card = Cards->GetCardAt(index);
-    if (!card) return;
-    DiscardPile->AddCard(card);
-    Cards->Remove(card);
+void TGameScreen::CreateCards(bool freshDeal) {
+    std::vector<std::shared_ptr<TCard>> old = Cards->Items();
+    for (const auto& c : DiscardPile->Items())
+        old.push_back(c);
+    for (const auto& h : hands)
+        if (h)
+            for (const auto& c : h->cards->Items())
+                old.push_back(c);
+    ClearLists();
+    for (const auto& c : old)
+        c->Kill();
+
+    auto make = [this](const TRoundCard& k) {
+        std::shared_ptr<TGameImage> image;
+        if (k.suit == TRoundCard::Special)
+            image = ImageBank->Find(SpecialCardPicture(k.value));
+        else if (k.suit == TRoundCard::Bullet)
+            image = ImageBank->Find("bulletcard");
+        else
+            image = ImageBank->Find("cards");
+        // A card's score value is its place in the new deck: value by value, the suits in order, then the
+        // special card.
+        const int deckPlace = k.suit <= TRoundCard::Diamonds  ? k.value * 4 + k.suit
+                              : k.suit == TRoundCard::Special ? 52
+                                                              : Cards->getNumberOfCards();
+        auto card = Cards->AddNew(image, kSuitNames[k.suit], k.value, 0, deckPlace, 0, 0, 0);
+        card->hand = k.hand;
+        card->isFaceDown = k.faceDown;
+        return card;
+    };
+    const TRoundTable& table = Rules.table;
+    for (const auto& k : table.stock)
+        make(k);
+    setDeckPosition();
+    deckIndex = Cards->getNumberOfCards() - 1;
+    NoCardsLeft = 0;
+    const int round = Player->SaveData.round;
+    for (int j = 0; j < kColumns; j++) {
+        if (!hands[j]) hands[j] = THand::Create();
+        for (const auto& k : table.columns[static_cast<std::size_t>(j)]) {
+            auto card = make(k);
+            Cards->Remove(card);
+            hands[j]->AddCard(card);
+            // A fresh deal shows every column card face down at first: those dealt face up turn in the
+            // intro.
+            if (freshDeal) {
+                card->isFaceDown = 1;
+                card->TurnFaceUpFlag = k.faceDown ? 0 : 1;
+            } else {
+                card->TurnFaceUpFlag = k.faceDown ? 0 : 2;
+            }
+        }
+        hands[j]->SplayVery(kColumnY0 + RoundOffset(round, j), kColumnDY, kColumnX0 + kColumnDX * j);
+    }
+    for (const auto& k : table.pile) {
+        auto card = make(k);
+        Cards->Remove(card);
+        card->isFaceDown = 0;
+        // The knife sends a column card back where it would lie now.
+        if (k.hand >= 0) {
+            card->handx = kColumnX0 + kColumnDX * k.hand;
+            card->handy = kColumnY0 + RoundOffset(round, k.hand) +
+                          kColumnDY * static_cast<float>(hands[k.hand]->countCardsinHand());
+        }
+        DiscardPile->AddCard(card);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -262,7 +243,7 @@ void TGameScreen::ManageControls() {
                     top->moveCard = TCard::TurnedFromStock;
                     top->SetGlow(0, 0, 1, 0, 1);
                     player.canClick = 0;
-                    RecordRun(player);
+                    Rules.TurnStock(player);
                 }
             } else {
                 mouseHover = 0;
@@ -278,7 +259,11 @@ void TGameScreen::ManageControls() {
             float speed = card->moveCard == TCard::TurnedFromStock ? kStockCardSpeed : kBulletCardSpeed;
             if (HeadFor(*card, tx, ty, speed)) {
                 PlaySound(cardSound);
-                // The card on its way is the top of the stock.
+                // The card on its way is the top of the stock: a turned stock card or a bullet's card.
+                if (card->moveCard == TCard::TurnedFromStock)
+                    Rules.LandStockCard();
+                else
+                    Rules.LandBulletCard(card->value);
                 DiscardPile->AddCard(card);
                 Cards->Remove(card);
                 deckIndex--;
@@ -301,8 +286,13 @@ void TGameScreen::ManageControls() {
                 card->Glow = 0;
                 if (HeadFor(*card, DiscardPile->x, DiscardPile->y, kColumnCardSpeed)) {
                     PlaySound(cardSound);
+                    Rules.LandColumnCard(column);
                     DiscardPile->AddCard(card);
                     hand->RemoveCard(card);
+                    // The card below is exposed: it turns face up from now on, even if the knife covers it
+                    // again before it has turned.
+                    auto below = hand->ExposedCard();
+                    if (below && below->TurnFaceUpFlag == 0) below->TurnFaceUpFlag = 1;
                     CardLanded(card);
                     continue;
                 }
@@ -316,31 +306,30 @@ void TGameScreen::ManageControls() {
                 if (!pointer && !RoundKeys->Highlighted(column) && !key) {
                     card->GlowMode = 2;
                     card->GlowSpeed = 0.01f;
-                } else if (IsPlayable(*card, *pileCard)) {
+                } else if (Rules.Playable(column)) {
                     card->GlowMode = 3;
                     if (key || (pointer && TakeLeftClick())) {
+                        const TRoundRules::Take take = Rules.TakeColumnCard(player, column);
                         PlaySound(cardSound);
                         PlaySound(gunShotSound);
                         card->moveCard = TCard::ToPile;
-                        const int cash = count == 1 ? kLastCardCash : kCardCash;
-                        RisingText(*RewardParticles, CashPicture(cash), card->x, textY, -0.2f, 1250);
-                        player.RoundScore += cash;
+                        RisingText(*RewardParticles, CashPicture(take.cardCash), card->x, textY, -0.2f, 1250);
                         if (count == 1) PlaySound(coinsSound);
                         player.canClick = 0;
-                        player.runTotal++;
-                        if (player.runTotal == kTriggerHappyRun) {
+                        if (take.triggerHappy) {
                             PlaySound(yahooSound);
                             RisingText(*SparkParticles, "triggerHappyText", 400, 300, -0.25f, 2500);
                             if (player.SaveData.triggerHappyHint == 0 && ShowHint(kTriggerHappyHint))
                                 player.SaveData.triggerHappyHint = 1;
                         }
-                        calcBonus();
+                        if (take.bonusRaised) calcBonus();
                     }
                 } else {
                     card->GlowMode = 2;
                     card->GlowSpeed = 0.01f;
                     if (key || (pointer && TakeLeftClick())) {
-                        player.noOfMisfiresRound++;
+                        // A misfire: the rules count it.
+                        Rules.TakeColumnCard(player, column);
                         RisingText(*InvalidParticles, "Invalid", card->x, textY, -0.2f, 750);
                         PlaySound(invalidSound);
                     }
@@ -371,8 +360,6 @@ void TGameScreen::RisingText(TParticleList& list, const std::string& image, floa
 void TGameScreen::calcBonus() {
     triggerHappy = Player->runTotal >= kTriggerHappyRun ? 1 : 0;
     if (!triggerHappy) return;
-    Player->bonus += kBonusStepTenths / 10.0f;
-    Player->RoundScore += kTriggerHappyCash;
     // The trigger bullet drifts in from the right edge.
     SparkParticles->AddNew(static_cast<float>(ScreenWidth), 46, ImageBank->Find("triggerBullet"), -5, 0, 0, 0,
                            0, 0, 0, 1, 0, 3000, 0);
@@ -382,6 +369,40 @@ void TGameScreen::calcBonus() {
 
 // ---------------------------------------------------------------------------------------------------------
 // Bullets
+
+void TGameScreen::manageBullets() {
+    auto& player = *Player;
+    // B fires the first resting bullet as a click on it would.
+    bool fireKey = RoundKeys->FireBullet != 0;
+    RoundKeys->FireBullet = 0;
+    player.bulletList->ForEach([this, &player, &fireKey](const std::shared_ptr<TBullet>& b) {
+        b->Manage();
+        const bool key = fireKey && b->dy == 0;
+        if (key) fireKey = false;
+        if (b->dy == 0 && (key || PointerOn(*b))) {
+            b->GlowMode = 3;
+            b->SetScaleXY(1.1f, 1.1f);
+            if (player.canClick && (key || TakeLeftClick())) {
+                if (player.SaveData.bulletCardHint == 0 && ShowHint(kBulletHint))
+                    player.SaveData.bulletCardHint = 1;
+                b->SetScaleXY(1.0f, 1.0f);
+                player.canClick = 0;
+                Rules.FireBullet(player);
+                b->dy = kBulletSpeed;
+                PlaySound(gunShotSound);
+            }
+        } else {
+            b->GlowMode = 2;
+            b->GlowSpeed = 0.01f;
+            if (b->dy == 0) b->SetScaleXY(1.0f, 1.0f);
+        }
+        if (b->y < kBulletFadeLine) b->Alpha = std::fmax(0.0f, b->Alpha - kBulletFade * LogicDelta);
+        if (b->y < kBulletCardLine) {
+            BulletBecomesCard(*b);
+            b->Kill();
+        }
+    });
+}
 
 void TGameScreen::BulletBecomesCard(TBullet& bullet) {
     FWParticlesMake(bullet.x, bullet.y, sparki, no_sparks);
@@ -419,7 +440,7 @@ void TGameScreen::returnFromMiniGame() {
     for (int slot : order) {
         auto& game = MiniGames[slot];
         if (!game || !game->finish) continue;
-        Player->RoundScore += game->score;
+        TRoundRules::PayMiniGame(*Player, game->score);
         game->finish = 0;
         roundChanged_ = true;
         if (top && top->IsSpecial()) SendOffSpecialCard(*top);
@@ -434,6 +455,7 @@ void TGameScreen::returnFromMiniGame() {
         top->RotationSpeed = 0;
         top->RotationCounter = 0;
         top->dy = 0;
+        Rules.SendOffSpecialCard();
         DiscardPile->Remove(top);
         roundChanged_ = true;
         // Clicks come back unless the round is already over.
@@ -445,9 +467,9 @@ void TGameScreen::returnFromMiniGame() {
 // The knife
 
 int TGameScreen::CanUndo() const {
-    if (!Player->canClick || DiscardPile->getNumberOfCardsOnPile() <= 1) return 0;
+    if (!Player->canClick || !Rules.CanKnife()) return 0;
     auto top = DiscardPile->findCurrentDiscardCard();
-    return top && !top->IsBulletCard() && top->moveCard == TCard::Resting && !top->rotating ? 1 : 0;
+    return top && top->moveCard == TCard::Resting && !top->rotating ? 1 : 0;
 }
 
 void TGameScreen::StartUndo() {
@@ -456,7 +478,7 @@ void TGameScreen::StartUndo() {
     top->moveCard = TCard::Undoing;
     // Nothing else may move while the card flies back: Undo gives the clicks back when it has landed.
     Player->canClick = 0;
-    RecordRun(*Player);
+    Rules.Knife(*Player);
 }
 
 void TGameScreen::Undo() {
@@ -486,6 +508,7 @@ void TGameScreen::Undo() {
     }
     if (!HeadFor(*card, tx, ty, speed)) return;
     PlaySound(cardSound);
+    Rules.LandKnifeCard();
     DiscardPile->Remove(card);
     if (toStock) {
         Cards->AddCard(card);
@@ -519,7 +542,7 @@ void TGameScreen::checkObjective() {
         for (auto& c : h->cards->Items())
             if (c->moveCard != TCard::Resting) return;
     // The stage cash is judged once the round is booked (the level complete screen); here the table.
-    if (ObjectiveMet(Objective(), 0, HandCardCount() == 0, Player->runTotal)) stageComplete();
+    if (Rules.StageWon(Objective(), 0, *Player)) stageComplete();
 }
 
 void TGameScreen::stageComplete() {
@@ -544,26 +567,24 @@ int TGameScreen::ManageHands() {
 }
 
 void TGameScreen::manageFinishLevelButton() {
-    if (!NoCardsLeft || deckIndex != -1 || !Player->canClick || !Menu) return;
+    if (!NoCardsLeft || !Rules.StockEmpty() || !Player->canClick || !Menu) return;
     Menu->Manage();
     const bool key = RoundKeys->PressFinish != 0;
     RoundKeys->PressFinish = 0;
     if (key) Menu->FindButton("FinishLevelButton")->PlayClick();
     if (Menu->Clicked("FinishLevelButton") || key) {
-        RecordRun(*Player);
+        Rules.Finish(*Player);
         NextLevel();
     }
 }
 
 void TGameScreen::LevelCheck() {
     if (Game->GameFade->Active || MiniGameActive()) return;
-    if (ManageHands() == 0) {
+    ManageHands();
+    if (Rules.Cleared()) {
         Finish = perfectImg;
-        if (Player->noOfPefects == 0) {
-            Player->RoundScore += kPerfectCash;
-            RisingText(*RewardParticles, CashPicture(kPerfectCash), 400, 400, -0.2f, 2500);
-        }
-        Player->noOfPefects = 1;
+        const int paid = Rules.PayPerfect(*Player);
+        if (paid) RisingText(*RewardParticles, CashPicture(paid), 400, 400, -0.2f, 2500);
         NextLevel();
     }
     NextLevelManage();
@@ -576,7 +597,7 @@ int TGameScreen::NextLevel() {
     OutroAnim->Start();
     Player->canClick = 0;
     // The run that clears the table ends with the round: it counts towards the best run.
-    if (Player->runTotal > Player->bestRunTotal) Player->bestRunTotal = Player->runTotal;
+    TRoundRules::EndRound(*Player);
     // The ended round is kept until the level complete screen settles it.
     KeepRound();
     if (yipeeSound && Game->Channels)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/TRoundCard.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -29,14 +31,10 @@ public:
     // The bonus may grow by a tenth with every card of a run.
     static constexpr int MaxBonusTenths = 1000;
 
-    enum Suit { Clubs = 0, Spades, Hearts, Diamonds, Special, Bullet };
-    struct Card {
-        int suit = Clubs;
-        int value = 0;
-        int faceDown = 1;
-        int hand = -1;
-        bool operator==(const Card&) const = default;
-    };
+    // A card is kept as the rules see it.
+    using Card = TRoundCard;
+    using Suit = TRoundCard::Suit;
+    using enum TRoundCard::Suit;
     struct KeptBullet {
         int slot = 0;
         int value = 1;

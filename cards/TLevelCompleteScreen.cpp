@@ -9,6 +9,7 @@
 #include "cards/TDialogBonus.h"
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
+#include "cards/TRoundRules.h"
 #include "gfx/TColor.h"
 #include "gfx/TGameFade.h"
 #include "gfx/TGameImage.h"
@@ -112,7 +113,8 @@ void TLevelCompleteScreen::BookRound() {
     firstShow = 0;
     roundScore = player.RoundScore;
     bonus = player.bonus;
-    roundCash = CashWithBonus(roundScore, bonus);
+    // The bonus is applied here, once; the settlement books this amount.
+    roundCash = TRoundRules::SettledCash(player);
     totalscore = AddHeld(roundCash, player.Score);
     player.SaveData.StageStartScore = AddHeld(player.SaveData.StageStartScore, roundCash);
     stageScore = player.SaveData.StageStartScore;

@@ -5,12 +5,9 @@
 #include "app/TGame.h"
 #include "app/TextHelpers.h"
 #include "cards/CardGameRules.h"
-#include "cards/PointerHelpers.h"
 #include "cards/TBulletList.h"
-#include "cards/TGameScreen.h"
 #include "cards/TInventory.h"
-#include "cards/TRoundKeys.h"
-#include "gfx/TAnimation.h"
+#include "cards/TRoundRules.h"
 #include "gfx/TImageBank.h"
 #include "gfx/TSprite.h"
 #include "platform/Platform.h"
@@ -26,10 +23,6 @@
 std::function<std::shared_ptr<TInventory>(TPlayer&)> TPlayer::CreateItemsFunction;
 
 namespace {
-// Where a fired bullet starts to fade, and where it becomes a card.
-constexpr float kBulletFadeLine = 300 + 234;
-constexpr float kBulletCardLine = 300 - 156;
-
 void DrawHudText(const std::string& text, float x, float y, int alignment) {
     if (BitmapFontOldTown) BitmapFontOldTown->DrawAlignedWithShadow(text, x, y, alignment, 0, 0);
 }
@@ -44,13 +37,6 @@ std::string Padded(int value, int width) {
     return PadZeros(std::to_string(value), width);
 }
 } // namespace
-
-int CashWithBonus(int cash, float bonus) {
-    long tenths = std::lround(static_cast<double>(bonus) * 10.0);
-    const long long paid = static_cast<long long>(cash) * tenths / 10;
-    return static_cast<int>(
-        std::clamp<long long>(paid, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 TPlayer::TPlayer()
     : sign(std::make_shared<TSprite>()), sign1(std::make_shared<TSprite>()),
@@ -115,9 +101,7 @@ void TPlayer::NewLevelStats() {
     Target = 10 * Level;
     runTotal = 0;
     bestRunTotal = 0;
-    bonus =
-        (SaveData.Owns(TSaveData::Hat) ? CardGameRules::kHatBonusTenths : CardGameRules::kStartBonusTenths) /
-        10.0f;
+    bonus = TRoundRules::StartingBonus(SaveData.Owns(TSaveData::Hat));
     if (SaveData.round == 1) SaveData.StageStartScore = 0;
     bulletList->Kill();
     createBullets();
@@ -128,45 +112,16 @@ void TPlayer::NewLevelStats() {
 
 void TPlayer::createBullets() {
     noOfRoundBullets = SaveData.noOfBullets;
-    auto image = ImageBank->Find("bullet");
-    for (int i = 0; i <= noOfRoundBullets; i++)
-        bulletList->AddNew(image, static_cast<float>(ScreenWidth - 195 + 23 * i),
-                           static_cast<float>(ScreenHeight - 40), RandomInt(1, 8));
+    const std::vector<int> values = TRoundRules::DrawBullets(noOfRoundBullets);
+    for (std::size_t i = 0; i < values.size(); i++)
+        AddBullet(static_cast<int>(i), values[i]);
 }
 
-void TPlayer::manageBullets() {
-    // B fires the first resting bullet as a click on it would.
-    bool fireKey = GameScreen && GameScreen->RoundKeys && GameScreen->RoundKeys->FireBullet;
-    if (fireKey) GameScreen->RoundKeys->FireBullet = 0;
-    bulletList->ForEach([this, &fireKey](const std::shared_ptr<TBullet>& b) {
-        b->Manage();
-        const bool key = fireKey && b->dy == 0;
-        if (key) fireKey = false;
-        if (b->dy == 0 && (key || PointerOn(*b))) {
-            b->GlowMode = 3;
-            b->SetScaleXY(1.1f, 1.1f);
-            if (canClick && (key || TakeLeftClick())) {
-                if (GameScreen && SaveData.bulletCardHint == 0 &&
-                    GameScreen->ShowHint(TGameScreen::kBulletHint))
-                    SaveData.bulletCardHint = 1;
-                b->SetScaleXY(1.0f, 1.0f);
-                canClick = 0;
-                noOfBulletsFiredRound++;
-                b->dy = -5;
-                noOfRoundBullets--;
-                if (GameScreen) GameScreen->PlaySound(GameScreen->gunShotSound);
-            }
-        } else {
-            b->GlowMode = 2;
-            b->GlowSpeed = 0.01f;
-            if (b->dy == 0) b->SetScaleXY(1.0f, 1.0f);
-        }
-        if (b->y < kBulletFadeLine) b->Alpha = std::fmax(0.0f, b->Alpha - 0.013f * LogicDelta);
-        if (b->y < kBulletCardLine) {
-            if (GameScreen) GameScreen->BulletBecomesCard(*b);
-            b->Kill();
-        }
-    });
+void TPlayer::AddBullet(int slot, int value) {
+    bulletList->AddNew(ImageBank->Find("bullet"),
+                       static_cast<float>(ScreenWidth) - kBulletRowFromRight +
+                           kBulletStep * static_cast<float>(slot),
+                       static_cast<float>(ScreenHeight) - kBulletRowFromBottom, value);
 }
 
 void TPlayer::drawBullets() {
@@ -237,8 +192,7 @@ int TPlayer::ProfileGameOver(TProfile* profile, int save) {
 }
 
 int TPlayer::Manage() {
-    bool outro = GameScreen && GameScreen->OutroAnim && GameScreen->OutroAnim->Active;
-    if (!outro) TimeTaken += LogicDelta;
+    TimeTaken += LogicDelta;
     return 1;
 }
 

@@ -19,6 +19,7 @@
 #include "harness/ProbeHelpers.h"
 #include "harness/ScriptClicker.h"
 #include "harness/ScriptRunner.h"
+#include "harness/TableOnShow.h"
 #include "ui/TDialogOK.h"
 #include "ui/TLabel.h"
 #include "ui/TMenu.h"
@@ -73,6 +74,8 @@ void AddTable(Entries& e, TGameScreen& g) {
             list += (list.empty() ? "" : " ") + CardText(*c);
         e.emplace_back(p + "cards", list);
     }
+    // 1 when the cards on show lie as the rules' table says (always, once the table has settled).
+    e.emplace_back("game.table.agrees", DumpValue(TableOnShow(g) == g.Rules.table ? 1 : 0));
     std::string hint;
     if (g.DialogHints && g.DialogHints->Caption) hint = g.DialogHints->Caption->Text;
     e.emplace_back("game.hint", hint);

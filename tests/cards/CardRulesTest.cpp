@@ -163,29 +163,6 @@ TEST_F(Cards, TheDeckHoldsFiftyTwoCardsAndTheSpecialCardOfTheStage) {
     EXPECT_EQ(G().SpecialValue(), 13);
 }
 
-TEST_F(Cards, TheSpecialCardDependsOnTheStage) {
-    struct Case {
-        int stage;
-        std::set<int> allowed;
-    } cases[] = {
-        {2, {13, 14}},
-        {4, {13, 14, 15, 18}},
-        {6, {13, 14, 15, 16, 17, 18}},
-        {9, {13, 14, 15, 16, 17, 18}},
-    };
-    for (const auto& c : cases) {
-        std::set<int> seen;
-        for (unsigned seed = 1; seed <= 60; seed++) {
-            platform::Rng().Seed(seed);
-            P().Level = c.stage;
-            G().Cards->Clear();
-            G().CreateCards();
-            seen.insert(G().SpecialValue());
-        }
-        EXPECT_EQ(seen, c.allowed) << "stage " << c.stage;
-    }
-}
-
 // The table of a seeded deal, written down once: columns back to front, then the pile card.
 std::string Layout(TGameScreen& g) {
     std::string out;
@@ -263,62 +240,6 @@ TEST_F(Cards, SeededDealsMatchTheGoldenTables) {
         EXPECT_EQ(Layout(G()), d.table);
         EXPECT_EQ(StockOrder(G()), d.stock);
     }
-}
-
-TEST_F(Cards, ASpecialCardTurnedFirstGoesBackIntoTheStock) {
-    StartRound();
-    auto special = Card(13, "cashCard");
-    std::vector<std::shared_ptr<TCard>> stock;
-    for (int i = 0; i < 17; i++)
-        stock.push_back(Card(i % 13, "Hearts"));
-    stock.push_back(special);
-    SetStock(stock);
-    SetPile({});
-    platform::Rng().Seed(5);
-    G().TurnFirstPileCard();
-    auto top = G().DiscardPile->findCurrentDiscardCard();
-    ASSERT_TRUE(top);
-    EXPECT_FALSE(top->IsSpecial());
-    EXPECT_EQ(G().DiscardPile->getNumberOfCardsOnPile(), 1);
-    EXPECT_EQ(G().Cards->getNumberOfCards(), 17);
-    EXPECT_EQ(G().deckIndex, 16);
-    EXPECT_TRUE(G().Cards->Contains(special.get()));
-    for (auto& c : G().Cards->Items())
-        EXPECT_EQ(c->isFaceDown, 1);
-}
-
-int FaceUpByChance(TGameScreen& g) {
-    int n = 0;
-    for (auto& h : g.hands)
-        for (auto& c : h->cards->Items())
-            n += c->TurnFaceUpFlag == 1;
-    return n;
-}
-
-TEST_F(Cards, StageTenTurnsNoCardByChanceAndTheBootsAQuarter) {
-    StartRound(10, 1, 3);
-    EXPECT_EQ(FaceUpByChance(G()), 0);
-    P().SaveData.shopItemBought[TSaveData::Boots] = 1;
-    for (auto& h : G().hands)
-        for (auto& c : h->cards->Items())
-            c->TurnFaceUpFlag = 0;
-    G().TurnCardsFaceUpByChance();
-    EXPECT_EQ(FaceUpByChance(G()), 35 / 4);
-
-    // Stage 1: each card above 82 of 0..100, some 18 in a hundred.
-    int total = 0;
-    P().Level = 1;
-    P().SaveData.shopItemBought[TSaveData::Boots] = 0;
-    for (unsigned seed = 1; seed <= 20; seed++) {
-        platform::Rng().Seed(seed);
-        for (auto& h : G().hands)
-            for (auto& c : h->cards->Items())
-                c->TurnFaceUpFlag = 0;
-        G().TurnCardsFaceUpByChance();
-        total += FaceUpByChance(G());
-    }
-    EXPECT_GT(total, 20 * 35 * 8 / 100);
-    EXPECT_LT(total, 20 * 35 * 30 / 100);
 }
 
 TEST_F(Cards, TheExposedCardTurnsFaceUpInFortyTicks) {

@@ -71,8 +71,12 @@ protected:
         for (size_t j = 0; j < values.size(); j++)
             SetColumn(static_cast<int>(j), {Card(12, "Diamonds"), Card(values[j], "Hearts")});
         // The fillers stay face down.
-        for (auto& h : G().hands)
-            if (h->countCardsinHand() > 1) h->cards->First()->isFaceDown = 1;
+        for (auto& h : G().hands) {
+            if (h->countCardsinHand() < 2) continue;
+            h->cards->First()->isFaceDown = 1;
+            h->cards->First()->TurnFaceUpFlag = 0;
+        }
+        SyncRules();
     }
     // Plays the exposed card of the column and waits for it to land.
     void Play(int column) {

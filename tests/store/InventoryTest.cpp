@@ -100,8 +100,12 @@ TEST_F(Inventory, NothingElseMovesWhileTheKnifeTakesACardBack) {
     ClearColumns();
     SetColumn(0, {Card(12, "Diamonds"), Card(5, "Hearts")});
     SetColumn(1, {Card(12, "Diamonds"), Card(6, "Hearts")});
-    for (auto& h : G().hands)
-        if (h->countCardsinHand() > 1) h->cards->First()->isFaceDown = 1;
+    for (auto& h : G().hands) {
+        if (h->countCardsinHand() < 2) continue;
+        h->cards->First()->isFaceDown = 1;
+        h->cards->First()->TurnFaceUpFlag = 0;
+    }
+    SyncRules();
     SetStock({Card(1), Card(2)});
     auto five = G().hands[0]->ExposedCard();
     ClickAt(five->x, five->y);

@@ -1,5 +1,7 @@
 #include "CardGameFixture.h"
 
+#include "harness/TableOnShow.h"
+
 #include "app/Globals.h"
 #include "app/Keys.h"
 #include "cards/PlayerProfile.h"
@@ -63,7 +65,12 @@ void CardGameFixture::ClickAt(float x, float y) {
 
 bool CardGameFixture::Settle(int limit) {
     for (int i = 0; i < limit; i++) {
-        if (P().canClick) return true;
+        if (P().canClick) {
+            // Whatever a rule did, the table on show and the rules' table end up the same.
+            EXPECT_EQ(TableText(TableOnShow(G())), TableText(G().Rules.table))
+                << "the table on show is not the rules' table";
+            return true;
+        }
         Tick();
     }
     return P().canClick != 0;
@@ -107,6 +114,7 @@ void CardGameFixture::SetPile(const std::vector<std::shared_ptr<TCard>>& cards) 
     G().DiscardPile->RemoveAllCards();
     for (auto& c : cards)
         G().DiscardPile->AddCard(c);
+    SyncRules();
 }
 
 void CardGameFixture::SetStock(const std::vector<std::shared_ptr<TCard>>& cards) {
@@ -118,6 +126,7 @@ void CardGameFixture::SetStock(const std::vector<std::shared_ptr<TCard>>& cards)
     G().setDeckPosition();
     G().deckIndex = static_cast<int>(cards.size()) - 1;
     G().NoCardsLeft = 0;
+    SyncRules();
 }
 
 void CardGameFixture::SetColumn(int column, const std::vector<std::shared_ptr<TCard>>& cards, bool faceDown) {
@@ -131,11 +140,17 @@ void CardGameFixture::SetColumn(int column, const std::vector<std::shared_ptr<TC
     }
     hand->SplayVery(TGameScreen::kColumnY0, TGameScreen::kColumnDY,
                     TGameScreen::kColumnX0 + TGameScreen::kColumnDX * column);
+    SyncRules();
+}
+
+void CardGameFixture::SyncRules() {
+    G().Rules.table = TableOnShow(G());
 }
 
 void CardGameFixture::ClearColumns() {
     for (auto& h : G().hands)
         h->RemoveAllCards();
+    SyncRules();
 }
 
 std::vector<std::shared_ptr<TCard>> CardGameFixture::TableCards() const {

@@ -51,6 +51,9 @@ protected:
     void SetColumn(int column, const std::vector<std::shared_ptr<TCard>>& cards, bool faceDown = false);
     // Empties every column.
     void ClearColumns();
+    // The rules' table set to the table on show, after a test changed a card on show itself (the table
+    // set-ups above do this).
+    void SyncRules();
 
     // Every card on the table, in stock, pile and column order.
     std::vector<std::shared_ptr<TCard>> TableCards() const;

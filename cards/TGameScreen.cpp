@@ -56,9 +56,9 @@ const char* const TGameScreen::kWelcomeHint =
     "Welcome to Dustrunner Solitaire! The aim of the game is to remove all the cards from the screen. To "
     "play the game, click on cards that are one number higher or lower than the face-up card at the bottom "
     "of the screen, regardless of the suit.";
-const char* const TGameScreen::kTriggerHappyHint =
-    "Trigger Happy started by playing 5 cards in a row! Try to keep your trigger happy going for as long as "
-    "you can to build up your bonus!";
+const std::string TGameScreen::kTriggerHappyHint =
+    "Trigger Happy started by playing " + std::to_string(CardGameRules::kTriggerHappyRun) +
+    " cards in a row! Try to keep your trigger happy going for as long as you can to build up your bonus!";
 const char* const TGameScreen::kBulletHint =
     "Youve just clicked on one of your bullets! The bullet will fire and transform into a numbered card, "
     "which will replace the current game card. The number on the bullet is random and will change per "

@@ -44,7 +44,7 @@ class TGameScreen : public TScreen {
 public:
     // The three hints of the card game, shown through CreateDialogOK.
     static const char* const kWelcomeHint;
-    static const char* const kTriggerHappyHint;
+    static const std::string kTriggerHappyHint; // tells the run that makes trigger happy
     static const char* const kBulletHint;
 
     // Table constants.

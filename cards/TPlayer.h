@@ -74,8 +74,8 @@ public:
     // exit included): roundCash is the round's cash with its bonus applied (TRoundRules::SettledCash). 1 when
     // the profile file was written.
     virtual int SettleRound(int roundCash);
-    // The objective of the newest open stage is met: $500, the next stage opens and with it a shop item
-    // while any are left to unlock (itemUnlocked), and with the gloves $1000 more (glovesBonus).
+    // The objective of the newest open stage is met: kStageCash, the next stage opens and with it a shop item
+    // while any are left to unlock (itemUnlocked), and with the gloves kGlovesCash more (glovesBonus).
     virtual void CompleteStage(bool& itemUnlocked, bool& glovesBonus);
     // The round time in whole seconds.
     int RoundSeconds() const;

@@ -18,8 +18,7 @@ constexpr int kSpecialPicks = 6;
 int FaceUpLimit(int stage) {
     return 2 * stage + 80;
 }
-// With the boots, a quarter of the cards still face down turn too, each pass drawing 0 to 100 past this.
-constexpr double kBootsShare = 0.25;
+// With the boots, kBootsPercent of the cards still face down turn too, each pass drawing 0 to 100 past this.
 constexpr int kBootsLimit = 80;
 
 // Every card gets a key of 1 to twice the count; the cards are sorted by key, equal keys keeping their
@@ -114,7 +113,7 @@ void TRoundRules::TurnCardsFaceUpByChance(TRoundTable& table, int stage, bool bo
         for (const auto& column : table.columns)
             waiting += static_cast<int>(std::count_if(column.begin(), column.end(),
                                                       [](const TRoundCard& c) { return c.faceDown == 1; }));
-        const int quarter = static_cast<int>(waiting * kBootsShare);
+        const int quarter = waiting * kBootsPercent / 100;
         int turned = 0;
         while (turned < quarter) {
             for (auto& column : table.columns) {

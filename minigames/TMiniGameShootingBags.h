@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/CardGameRules.h"
 #include "minigames/TCashBags.h"
 #include "minigames/TGunGame.h"
 
@@ -10,7 +11,7 @@
 class TMiniGameShootingBags : public TGunGame {
 public:
     static constexpr int kSeconds = 30;
-    static constexpr int kSpursSeconds = 10;
+    static constexpr int kSpursSeconds = CardGameRules::kSpursSeconds;
 
     std::shared_ptr<TCashBags> CashBags = std::make_shared<TCashBags>();
 

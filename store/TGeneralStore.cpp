@@ -48,12 +48,12 @@ void TGeneralStore::Load() {
         const float x = kGridX + static_cast<float>(i % 4 * kCell);
         const float y = kGridY + static_cast<float>(i / 4 * kCell);
         const auto& save = p ? p->SaveData : TSaveData();
-        ShopItems->AddNew(x, y, e.image, e.cost, e.name, e.desc, save.shopItemLocked[i] ? 1 : 0,
-                          save.shopItemBought[i] ? 1 : 0, i, 1);
+        ShopItems->AddNew(x, y, e.image, e.cost, e.name, CatalogueDescription(i),
+                          save.shopItemLocked[i] ? 1 : 0, save.shopItemBought[i] ? 1 : 0, i, 1);
     }
     const auto& bullet = kCatalogue[TPurchaseItem::kBulletCard];
-    ShopItems->AddNew(kBulletCardX, kBulletCardY, bullet.image, bullet.cost, bullet.name, bullet.desc, 0, 0,
-                      TPurchaseItem::kBulletCard, 1);
+    ShopItems->AddNew(kBulletCardX, kBulletCardY, bullet.image, bullet.cost, bullet.name,
+                      CatalogueDescription(TPurchaseItem::kBulletCard), 0, 0, TPurchaseItem::kBulletCard, 1);
     bulletImg = ImageBank->Find("bullet");
     // The keyboard's way: the open tiles in reading order, then "back".
     auto& focus = Menu->EnableKeyFocus(nullptr);

@@ -56,8 +56,10 @@ SCRIPT
     echo "# round $r"
     echo "until fade.active 0 10000"
     echo "play 3"
+    echo "when screen game expect game.table.agrees 1"
     echo "when save.shopItemBought.0 1 when game.miniGameActive 0 knife"
     echo "when player.noOfRoundBullets 0 fire"
+    echo "when screen game expect game.table.agrees 1"
     echo "play 500"
     for ((s = 0; s < 12; s++)); do echo "when game.miniGameActive 1 shoot"; done
     echo "until game.miniGameActive 0 120000"

@@ -407,7 +407,10 @@ TEST_F(RoundPlay, WithHintsOffNoHintOpensAndTheFlagsStayDown) {
         EXPECT_EQ(P().SaveData.triggerHappyHint, hints);
         EXPECT_EQ(G().DialogHints != nullptr, hints == 1);
         if (hints) {
-            EXPECT_EQ(G().DialogHints->Caption->Text, TGameScreen::kTriggerHappyHint);
+            EXPECT_EQ(
+                G().DialogHints->Caption->Text,
+                "Trigger Happy started by playing 5 cards in a row! Try to keep your trigger happy going for "
+                "as long as you can to build up your bonus!");
             G().DialogHints->Kill();
             G().DialogHints.reset();
         }

@@ -12,6 +12,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/Pixmap.h"
 #include "screens/GameSetup.h"
+#include "store/StoreCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,22 @@
 #include <vector>
 
 namespace {
+
+// The items' texts that tell an amount are written from the rules' own amounts.
+TEST(StoreCatalogue, TheDescriptionsTellTheRulesAmounts) {
+    const char* const expected[] = {"Gives You One Undo Per Round",
+                                    "1.2x Bonus at the start of each round",
+                                    "10 Seconds More For Shooting Gallery",
+                                    "Faster Reloads",
+                                    "More fire power in the Tin Can Range",
+                                    "Slows down the bow in Target Practice",
+                                    "$1000 More Winning a Stage",
+                                    "25% More Face Up Cards",
+                                    "Purchase a Bullet Card?"};
+    for (int i = 0; i < kCatalogueSize; i++)
+        EXPECT_EQ(CatalogueDescription(i), expected[i]) << kCatalogue[i].name;
+    EXPECT_EQ(CatalogueDescription(kCatalogueSize), "");
+}
 
 // The centre of catalogue entry N on the grid (the bullet card is 8).
 std::string ClickItem(int n) {

@@ -1,6 +1,6 @@
 #include "cards/TCardList.h"
 
-#include "app/NumericHelpers.h"
+#include "cards/TRoundRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,13 +105,11 @@ void TCardList::Rotate(float speed) {
 void TCardList::Shuffle() {
     auto cards = Items();
     if (cards.empty()) return;
-    int n = static_cast<int>(cards.size());
-    for (auto& c : cards)
-        c->shuffleorder = RandomInt(1, 2 * n);
-    // Equal keys keep their order: the comparison below is a strict ordering, which a sort needs.
-    std::stable_sort(cards.begin(), cards.end(),
-                     [](const Ref& a, const Ref& b) { return a->shuffleorder < b->shuffleorder; });
+    std::vector<int> keys;
+    const std::vector<int> order = TRoundRules::ShuffleOrder(static_cast<int>(cards.size()), &keys);
+    for (std::size_t i = 0; i < cards.size(); i++)
+        cards[i]->shuffleorder = keys[i];
     Clear();
-    for (auto& c : cards)
-        AddLast(c);
+    for (int i : order)
+        AddLast(cards[static_cast<std::size_t>(i)]);
 }

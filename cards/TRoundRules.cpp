@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 using namespace CardGameRules;
 
@@ -21,19 +22,14 @@ int FaceUpLimit(int stage) {
 // With the boots, kBootsPercent of the cards still face down turn too, each pass drawing 0 to 100 past this.
 constexpr int kBootsLimit = 80;
 
-// Every card gets a key of 1 to twice the count; the cards are sorted by key, equal keys keeping their
-// order.
+// The cards in the order of a shuffle.
 void Shuffle(std::vector<TRoundCard>& cards) {
-    if (cards.empty()) return;
-    const int n = static_cast<int>(cards.size());
-    std::vector<std::pair<int, TRoundCard>> keyed;
-    keyed.reserve(cards.size());
-    for (const auto& c : cards)
-        keyed.emplace_back(RandomInt(1, 2 * n), c);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < cards.size(); i++)
-        cards[i] = keyed[i].second;
+    const std::vector<int> order = TRoundRules::ShuffleOrder(static_cast<int>(cards.size()));
+    std::vector<TRoundCard> shuffled;
+    shuffled.reserve(cards.size());
+    for (int i : order)
+        shuffled.push_back(cards[static_cast<std::size_t>(i)]);
+    cards = std::move(shuffled);
 }
 } // namespace
 
@@ -42,6 +38,19 @@ int CashWithBonus(int cash, float bonus) {
     const long long paid = static_cast<long long>(cash) * tenths / 10;
     return static_cast<int>(
         std::clamp<long long>(paid, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+std::vector<int> TRoundRules::ShuffleOrder(int count, std::vector<int>* keys) {
+    std::vector<int> drawn, order;
+    for (int i = 0; i < count; i++) {
+        drawn.push_back(RandomInt(1, 2 * count));
+        order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&drawn](int a, int b) {
+        return drawn[static_cast<std::size_t>(a)] < drawn[static_cast<std::size_t>(b)];
+    });
+    if (keys) *keys = std::move(drawn);
+    return order;
 }
 
 std::vector<int> TRoundRules::DrawBullets(int savedCount) {

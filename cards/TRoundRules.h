@@ -30,6 +30,9 @@ public:
     TRoundTable table;
     int specialValue = 13; // the round's special card (13 to 18)
 
+    // A shuffle of `count` things: each draws a key of 1 to twice the count, in order, and they are sorted by
+    // key, equal keys keeping their order. Returns the places in their new order (and the keys drawn).
+    static std::vector<int> ShuffleOrder(int count, std::vector<int>* keys = nullptr);
     // The values of a player's bullets for a round: one more than the saved count (noOfRoundBullets).
     static std::vector<int> DrawBullets(int savedCount);
     // The bonus a round starts with (1.0, 1.2 with the hat).

@@ -1,6 +1,6 @@
 // Golden rounds: seeded rounds played move by move on the rules alone, with the cash, the run, the bonus
-// and the table after every move written down once. A change to any rule of a round shows here first;
-// the harness plays check the same rules through the screen.
+// and the table after every move written down once (the last round ends in a Perfect). A change to any rule
+// of a round shows here first; the harness plays check the same rules through the screen.
 #include "app/NumericHelpers.h"
 #include "cards/TRoundRules.h"
 
@@ -291,6 +291,53 @@ TEST(GoldenRounds, EveryMoveOfASeededRoundGivesTheRecordedCashRunBonusAndTable) 
              {"f", "$265 run 0/8 x17 miss 1 | pile 5C/56 stock 0 | -/0 -/0 9S/1 -/0 -/0 -/0 9C/1"},
          },
          450},
+        {{2165, 7, 4, 1, false, false},
+         {
+             {"c6", "$5 run 1/0 x10 miss 0 | pile 10C/2 stock 17 | 11D/5 4H/5 6H/5 12C/5 2C/5 3D/5 1C/4"},
+             {"c0", "$10 run 2/0 x10 miss 0 | pile 11D/3 stock 17 | 0S/4 4H/5 6H/5 12C/5 2C/5 3D/5 1C/4"},
+             {"c3", "$15 run 3/0 x10 miss 0 | pile 12C/4 stock 17 | 0S/4 4H/5 6H/5 6D/4 2C/5 3D/5 1C/4"},
+             {"c0", "$20 run 4/0 x10 miss 0 | pile 0S/5 stock 17 | 7H/3 4H/5 6H/5 6D/4 2C/5 3D/5 1C/4"},
+             {"c6", "$35 run 5/0 x11 miss 0 | pile 1C/6 stock 17 | 7H/3 4H/5 6H/5 6D/4 2C/5 3D/5 2S/3"},
+             {"c4", "$50 run 6/0 x12 miss 0 | pile 2C/7 stock 17 | 7H/3 4H/5 6H/5 6D/4 1S/4 3D/5 2S/3"},
+             {"c4", "$65 run 7/0 x13 miss 0 | pile 1S/8 stock 17 | 7H/3 4H/5 6H/5 6D/4 9C/3 3D/5 2S/3"},
+             {"c6", "$80 run 8/0 x14 miss 0 | pile 2S/9 stock 17 | 7H/3 4H/5 6H/5 6D/4 9C/3 3D/5 5H/2"},
+             {"c5", "$95 run 9/0 x15 miss 0 | pile 3D/10 stock 17 | 7H/3 4H/5 6H/5 6D/4 9C/3 11S/4 5H/2"},
+             {"c1", "$110 run 10/0 x16 miss 0 | pile 4H/11 stock 17 | 7H/3 15*/4 6H/5 6D/4 9C/3 11S/4 5H/2"},
+             {"c1", "$125 run 11/0 x17 miss 0 | pile 15*/12 stock 17 | 7H/3 7S/3 6H/5 6D/4 9C/3 11S/4 5H/2"},
+             {"m25", "$150 run 11/0 x17 miss 0 | pile 4H/11 stock 17 | 7H/3 7S/3 6H/5 6D/4 9C/3 11S/4 5H/2"},
+             {"c6", "$165 run 12/0 x18 miss 0 | pile 5H/12 stock 17 | 7H/3 7S/3 6H/5 6D/4 9C/3 11S/4 0H/1"},
+             {"c2", "$180 run 13/0 x19 miss 0 | pile 6H/13 stock 17 | 7H/3 7S/3 9H/4 6D/4 9C/3 11S/4 0H/1"},
+             {"c0", "$195 run 14/0 x20 miss 0 | pile 7H/14 stock 17 | 0C/2 7S/3 9H/4 6D/4 9C/3 11S/4 0H/1"},
+             {"c3", "$210 run 15/0 x21 miss 0 | pile 6D/15 stock 17 | 0C/2 7S/3 9H/4 9D/3 9C/3 11S/4 0H/1"},
+             {"c1", "$225 run 16/0 x22 miss 0 | pile 7S/16 stock 17 | 0C/2 8H/2 9H/4 9D/3 9C/3 11S/4 0H/1"},
+             {"c1", "$240 run 17/0 x23 miss 0 | pile 8H/17 stock 17 | 0C/2 5S/1 9H/4 9D/3 9C/3 11S/4 0H/1"},
+             {"c2", "$255 run 18/0 x24 miss 0 | pile 9H/18 stock 17 | 0C/2 5S/1 12H/3 9D/3 9C/3 11S/4 0H/1"},
+             {"s", "$255 run 0/18 x24 miss 0 | pile 8D/19 stock 16 | 0C/2 5S/1 12H/3 9D/3 9C/3 11S/4 0H/1"},
+             {"c3", "$260 run 1/18 x24 miss 0 | pile 9D/20 stock 16 | 0C/2 5S/1 12H/3 12D/2 9C/3 11S/4 0H/1"},
+             {"s", "$260 run 0/18 x24 miss 0 | pile 3C/21 stock 15 | 0C/2 5S/1 12H/3 12D/2 9C/3 11S/4 0H/1"},
+             {"s", "$260 run 0/18 x24 miss 0 | pile 1H/22 stock 14 | 0C/2 5S/1 12H/3 12D/2 9C/3 11S/4 0H/1"},
+             {"c0", "$265 run 1/18 x24 miss 0 | pile 0C/23 stock 14 | 4S/1 5S/1 12H/3 12D/2 9C/3 11S/4 0H/1"},
+             {"c2", "$270 run 2/18 x24 miss 0 | pile 12H/24 stock 14 | 4S/1 5S/1 3H/2 12D/2 9C/3 11S/4 0H/1"},
+             {"c5", "$275 run 3/18 x24 miss 0 | pile 11S/25 stock 14 | 4S/1 5S/1 3H/2 12D/2 9C/3 4C/3 0H/1"},
+             {"c3", "$280 run 4/18 x24 miss 0 | pile 12D/26 stock 14 | 4S/1 5S/1 3H/2 11C/1 9C/3 4C/3 0H/1"},
+             {"c3", "$300 run 5/18 x25 miss 0 | pile 11C/27 stock 14 | 4S/1 5S/1 3H/2 -/0 9C/3 4C/3 0H/1"},
+             {"s", "$300 run 0/18 x25 miss 0 | pile 12S/28 stock 13 | 4S/1 5S/1 3H/2 -/0 9C/3 4C/3 0H/1"},
+             {"c6", "$310 run 1/18 x25 miss 0 | pile 0H/29 stock 13 | 4S/1 5S/1 3H/2 -/0 9C/3 4C/3 -/0"},
+             {"s", "$310 run 0/18 x25 miss 0 | pile 5D/30 stock 12 | 4S/1 5S/1 3H/2 -/0 9C/3 4C/3 -/0"},
+             {"c0", "$320 run 1/18 x25 miss 0 | pile 4S/31 stock 12 | -/0 5S/1 3H/2 -/0 9C/3 4C/3 -/0"},
+             {"c1", "$330 run 2/18 x25 miss 0 | pile 5S/32 stock 12 | -/0 -/0 3H/2 -/0 9C/3 4C/3 -/0"},
+             {"c5", "$335 run 3/18 x25 miss 0 | pile 4C/33 stock 12 | -/0 -/0 3H/2 -/0 9C/3 10S/2 -/0"},
+             {"c2", "$340 run 4/18 x25 miss 0 | pile 3H/34 stock 12 | -/0 -/0 8C/1 -/0 9C/3 10S/2 -/0"},
+             {"s", "$340 run 0/18 x25 miss 0 | pile 7D/35 stock 11 | -/0 -/0 8C/1 -/0 9C/3 10S/2 -/0"},
+             {"c2", "$350 run 1/18 x25 miss 0 | pile 8C/36 stock 11 | -/0 -/0 -/0 -/0 9C/3 10S/2 -/0"},
+             {"c4", "$355 run 2/18 x25 miss 0 | pile 9C/37 stock 11 | -/0 -/0 -/0 -/0 10D/2 10S/2 -/0"},
+             {"c4", "$360 run 3/18 x25 miss 0 | pile 10D/38 stock 11 | -/0 -/0 -/0 -/0 11H/1 10S/2 -/0"},
+             {"c4", "$370 run 4/18 x25 miss 0 | pile 11H/39 stock 11 | -/0 -/0 -/0 -/0 -/0 10S/2 -/0"},
+             {"c5", "$385 run 5/18 x26 miss 0 | pile 10S/40 stock 11 | -/0 -/0 -/0 -/0 -/0 5C/1 -/0"},
+             {"s", "$385 run 0/18 x26 miss 0 | pile 6C/41 stock 10 | -/0 -/0 -/0 -/0 -/0 5C/1 -/0"},
+             {"c5", "$895 run 1/18 x26 miss 0 | pile 5C/42 stock 10 | -/0 -/0 -/0 -/0 -/0 -/0 -/0"},
+         },
+         2327},
     };
     for (const auto& g : rounds) {
         const auto& at = g.setup;

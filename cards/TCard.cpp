@@ -177,10 +177,21 @@ void TCard::FlipBackStep() {
     }
 }
 
+namespace {
+const char* const kSuitNames[] = {"Clubs", "Spades", "Hearts", "Diamonds", "cashCard", "bulletCard"};
+} // namespace
+
+const char* TCard::SuitName(int code) {
+    return code >= TRoundCard::Clubs && code <= TRoundCard::Bullet ? kSuitNames[code] : kSuitNames[0];
+}
+
+int TCard::SuitCode() const {
+    for (int i = TRoundCard::Clubs; i <= TRoundCard::Bullet; i++)
+        if (suit == kSuitNames[i]) return i;
+    return TRoundCard::Clubs;
+}
+
 int IsPlayable(const TCard& e, const TCard& p) {
-    // Only the values and whether the card is special matter to the rule.
-    auto rulesCard = [](const TCard& c) {
-        return TRoundCard{c.IsSpecial() ? TRoundCard::Special : TRoundCard::Clubs, c.value, 0, -1};
-    };
+    auto rulesCard = [](const TCard& c) { return TRoundCard{c.SuitCode(), c.value, 0, -1}; };
     return TRoundRules::Playable(rulesCard(e), rulesCard(p)) ? 1 : 0;
 }

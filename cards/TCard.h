@@ -41,6 +41,10 @@ public:
     // Removes the card from the list that created it.
     virtual void Kill();
 
+    // The suit name of a rules' suit code (TRoundCard::Suit), and this card's code.
+    static const char* SuitName(int code);
+    int SuitCode() const;
+
     bool IsSpecial() const { return suit == "cashCard"; }
     bool IsBulletCard() const { return suit == "bulletCard"; }
 

@@ -7,14 +7,6 @@
 
 namespace {
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
-
-// The face frame of a standard card: value + 0, 13, 26 or 39 for the four suits.
-int FaceFrame(const std::string& suit, int value) {
-    static const char* const suits[] = {"Clubs", "Spades", "Hearts", "Diamonds"};
-    for (int i = 0; i < 4; i++)
-        if (suit == suits[i]) return value + 13 * i;
-    return 0;
-}
 } // namespace
 
 float TCardList::SlotX(int i) const {
@@ -40,7 +32,9 @@ std::shared_ptr<TCard> TCardList::AddNew(const std::shared_ptr<TGameImage>& imag
     c->score_value = scoreValue;
     c->hand = -1;
     c->SetPosition(deckX, deckY);
-    c->frame = FaceFrame(suit, value);
+    // The face frame of a standard card: value + 0, 13, 26 or 39 for the four suits.
+    const int code = c->SuitCode();
+    c->frame = code <= TRoundCard::Diamonds ? value + 13 * code : 0;
     AddLast(c);
     return c;
 }

@@ -51,8 +51,8 @@ public:
     static constexpr float kStockX = 400 - 53, kStockY = 600 - 78;
     static constexpr float kPileX = 400 + 53, kPileY = 600 - 78;
     static constexpr float kEmptyPileTargetX = 452, kEmptyPileTargetY = 521;
-    static constexpr int kColumns = 7;
-    static constexpr int kCardsPerColumn = 5;
+    static constexpr int kColumns = TRoundRules::Columns;
+    static constexpr int kCardsPerColumn = TRoundRules::CardsPerColumn;
     static constexpr float kColumnX0 = 70, kColumnDX = 109, kColumnY0 = 156, kColumnDY = 31;
     static constexpr int kMiniGames = 6;
     // The mini-game of a special card is MiniGames[value - kFirstSpecialValue].

@@ -49,8 +49,6 @@ constexpr float kBulletFade = 0.013f;
 constexpr float kSpinOffDegrees = 3;
 constexpr float kSpinOffGravity = 0.035f;
 
-const char* const kSuitNames[] = {"Clubs", "Spades", "Hearts", "Diamonds", "cashCard", "bulletCard"};
-
 // Heads the card towards the target at speed; true when it is within the arrival distance.
 bool HeadFor(TCard& card, float tx, float ty, float speed) {
     float ddx = tx - card.x, ddy = ty - card.y;
@@ -159,7 +157,7 @@ void TGameScreen::CreateCards(bool freshDeal) {
         const int deckPlace = k.suit <= TRoundCard::Diamonds  ? k.value * 4 + k.suit
                               : k.suit == TRoundCard::Special ? 52
                                                               : Cards->getNumberOfCards();
-        auto card = Cards->AddNew(image, kSuitNames[k.suit], k.value, 0, deckPlace, 0, 0, 0);
+        auto card = Cards->AddNew(image, TCard::SuitName(k.suit), k.value, 0, deckPlace, 0, 0, 0);
         card->hand = k.hand;
         card->isFaceDown = k.faceDown;
         return card;

@@ -142,10 +142,6 @@ const TRoundCard* TRoundRules::PileTop() const {
     return table.pile.empty() ? nullptr : &table.pile.back();
 }
 
-const TRoundCard* TRoundRules::StockTop() const {
-    return table.stock.empty() ? nullptr : &table.stock.back();
-}
-
 const TRoundCard* TRoundRules::Exposed(int column) const {
     if (column < 0 || column >= Columns) return nullptr;
     const auto& cards = table.columns[static_cast<std::size_t>(column)];
@@ -197,11 +193,7 @@ TRoundRules::Take TRoundRules::TakeColumnCard(TRoundTally& tally, int column) co
 
 void TRoundRules::LandColumnCard(int column) {
     auto& cards = table.columns[static_cast<std::size_t>(column)];
-    if (cards.empty()) return;
-    TRoundCard card = cards.back();
-    cards.pop_back();
-    card.faceDown = 0;
-    table.pile.push_back(card);
+    ToPile(cards);
     if (!cards.empty()) cards.back().faceDown = 0;
 }
 
@@ -210,9 +202,13 @@ void TRoundRules::TurnStock(TRoundTally& tally) const {
 }
 
 void TRoundRules::LandStockCard() {
-    if (table.stock.empty()) return;
-    TRoundCard card = table.stock.back();
-    table.stock.pop_back();
+    ToPile(table.stock);
+}
+
+void TRoundRules::ToPile(std::vector<TRoundCard>& from) {
+    if (from.empty()) return;
+    TRoundCard card = from.back();
+    from.pop_back();
     card.faceDown = 0;
     table.pile.push_back(card);
 }

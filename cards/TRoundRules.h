@@ -49,9 +49,8 @@ public:
     // a quarter of those still face down besides. The exposed cards are not turned here.
     static void TurnCardsFaceUpByChance(TRoundTable& table, int stage, bool boots);
 
-    // The top card of the pile and of the stock, and the exposed card of a column; nullptr when empty.
+    // The top card of the pile and the exposed card of a column; nullptr when empty.
     const TRoundCard* PileTop() const;
-    const TRoundCard* StockTop() const;
     const TRoundCard* Exposed(int column) const;
     // Card on pile card: one apart in value (King and Ace connect), suits never matter; a special card
     // goes on anything.
@@ -105,6 +104,8 @@ public:
     static int SettledCash(const TRoundTally& tally);
 
 private:
+    // The last card of the list lands on the pile, face up.
+    void ToPile(std::vector<TRoundCard>& from);
     // A run ends: it counts towards the best run.
     static void EndRun(TRoundTally& tally);
 };

@@ -10,17 +10,10 @@
 #include <vector>
 
 namespace {
-int SuitOf(const TCard& c) {
-    static const char* const names[] = {"Clubs", "Spades", "Hearts", "Diamonds", "cashCard", "bulletCard"};
-    for (int i = 0; i <= TRoundCard::Bullet; i++)
-        if (c.suit == names[i]) return i;
-    return TRoundCard::Clubs;
-}
-
 std::vector<TRoundCard> Read(const std::vector<std::shared_ptr<TCard>>& cards) {
     std::vector<TRoundCard> list;
     for (const auto& c : cards)
-        list.push_back({SuitOf(*c), c->value, c->isFaceDown ? 1 : 0, c->hand});
+        list.push_back({c->SuitCode(), c->value, c->isFaceDown ? 1 : 0, c->hand});
     return list;
 }
 } // namespace

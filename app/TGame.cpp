@@ -935,6 +935,15 @@ void TGame::ScreenDraw() {
         NoDraw = 0;
         return;
     }
+    // Every frame starts from the plain drawing state (white, opaque, alpha blending, unscaled, unturned):
+    // a piece of drawing that left its colour behind can spoil the rest of its own frame, not the frames
+    // after it.
+    auto& d = Gfx();
+    d.SetBlend(platform::Blend::Alpha);
+    d.SetColor(255, 255, 255);
+    d.SetAlpha(1.0f);
+    d.SetScale(1, 1);
+    d.SetRotation(0);
     if (CurrentTScreen) CurrentTScreen->Draw();
     if (!GameFade->Active) ShowPaused();
     if (FadeMouse == 1) Mouse->Draw();

@@ -101,5 +101,5 @@ void DrawStageDialogLines(const TDialog& dialog, const std::string& heading, con
     d.SetScale(1.1f, 1.1f);
     BitmapFontPointedly->DrawAligned(text, x, y + 30, 1, 0, 0, 0);
     d.SetScale(1, 1);
-    d.SetAlpha(1);
+    TColor::Restore();
 }

@@ -179,6 +179,39 @@ struct MoveState {
     int waited = 0;
 };
 
+// The next move from the keyboard, one key per call: the highlight is shown and moved to the first
+// column with a playable card, which Up plays; else Down turns the stock, else F presses the finish
+// button. True when the key made the move (not only moved the highlight); false with nothing pressed
+// when no move is left.
+bool NextMoveByKey(TGameScreen& g, ScriptClicker& clicker, bool& moved) {
+    moved = false;
+    auto pile = g.DiscardPile->findCurrentDiscardCard();
+    for (int column = 0; column < TGameScreen::kColumns; column++) {
+        auto card = g.hands[column] ? g.hands[column]->ExposedCard() : nullptr;
+        if (!card || !pile || card->moveCard != TCard::Resting || !IsPlayable(*card, *pile)) continue;
+        const int shown = g.RoundKeys->Shown();
+        if (shown == column) {
+            clicker.Press(TRoundKeys::kUp);
+            moved = true;
+        } else {
+            // The first Right shows the highlight; the next ones walk it round to the column.
+            clicker.Press(TRoundKeys::kRight);
+        }
+        return true;
+    }
+    if (g.Cards->GetCardAt(g.deckIndex)) {
+        clicker.Press(TRoundKeys::kDown);
+        moved = true;
+        return true;
+    }
+    if (g.NoCardsLeft && g.deckIndex == -1 && g.Menu && g.Menu->FindButton("FinishLevelButton")) {
+        clicker.Press(TRoundKeys::kF);
+        moved = true;
+        return true;
+    }
+    return false;
+}
+
 ScriptStep Play(ScriptCall& call) {
     static MoveState s;
     if (call.frame == 0) {
@@ -187,6 +220,13 @@ ScriptStep Play(ScriptCall& call) {
         if (call.words.size() > 1 && (!ParseWhole(call.words[1], s.movesLeft) || s.movesLeft < 0)) {
             call.error = "'play' needs a whole number of moves, got '" + call.words[1] + "'";
             return ScriptStep::Fail;
+        }
+        if (call.words.size() > 2) {
+            if (call.words[2] != "keys" || call.words.size() > 3) {
+                call.error = "'play N keys' is the only form with more than a number of moves";
+                return ScriptStep::Fail;
+            }
+            s.clicker.keys = true;
         }
         if (!RoundIsCurrent()) {
             call.error = "'play' needs a round of the card game on the screen";
@@ -205,6 +245,13 @@ ScriptStep Play(ScriptCall& call) {
     }
     if (AnswerOpenDialog(s.clicker) || !TableWaits(g)) return ScriptStep::Wait;
     if (s.movesLeft <= 0) return ScriptStep::Done;
+    if (s.clicker.keys) {
+        bool moved = false;
+        if (!NextMoveByKey(g, s.clicker, moved)) return ScriptStep::Done;
+        if (moved) s.movesLeft--;
+        s.waited = 0;
+        return ScriptStep::Wait;
+    }
     int x = 0, y = 0;
     if (!NextMove(g, x, y)) return ScriptStep::Done;
     s.clicker.Down(x, y);

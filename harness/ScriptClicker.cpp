@@ -2,6 +2,7 @@
 
 #include "harness/ProbeHelpers.h"
 #include "harness/ScriptRunner.h"
+#include "platform/KeyCodes.h"
 #include "ui/TButton.h"
 #include "ui/TDialog.h"
 #include "ui/TMenu.h"
@@ -13,7 +14,16 @@ void ScriptClicker::Down(int px, int py) {
     upPending = true;
 }
 
+void ScriptClicker::Press(int code) {
+    ScriptKeyPress(code);
+    keyPending = true;
+}
+
 bool ScriptClicker::ReleaseIfDown() {
+    if (keyPending) {
+        keyPending = false;
+        return true;
+    }
     if (!upPending) return false;
     ScriptMouseUp(x, y);
     upPending = false;
@@ -28,7 +38,9 @@ bool AnswerOpenDialog(ScriptClicker& clicker) {
     for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
         TDialog* d = *it;
         if (!d->Active || d->Transitioning || !d->Menu) continue;
-        if (auto button = d->Menu->First()) {
+        if (clicker.keys) {
+            clicker.Press(platform::vk::Enter);
+        } else if (auto button = d->Menu->First()) {
             const auto [x, y] = ButtonCentre(*button);
             clicker.Down(x, y);
         }

@@ -69,6 +69,13 @@ void ScriptMouseUp(int x, int y, int button) {
     Inject(platform::Event::Type::MouseUp, button, x, y);
 }
 
+void ScriptKeyPress(int code) {
+    Inject(platform::Event::Type::KeyDown, code);
+    if (code == platform::vk::Backspace || code == platform::vk::Enter)
+        Inject(platform::Event::Type::KeyChar, code);
+    Inject(platform::Event::Type::KeyUp, code);
+}
+
 void ScriptRunner::AddCommand(const std::string& name, ScriptCommand command) {
     AddedCommands()[name] = std::move(command);
 }
@@ -271,10 +278,11 @@ bool ScriptRunner::Execute(const Command& c) {
     if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
         int code = platform::KeyCodeFromName(arg(1));
         if (code < 0) Fail(c, "unknown key '" + arg(1) + "'");
-        if (cmd != "keyup") Inject(T::KeyDown, code);
-        if (cmd == "key" && (code == platform::vk::Backspace || code == platform::vk::Enter))
-            Inject(T::KeyChar, code);
-        if (cmd != "keydown") Inject(T::KeyUp, code);
+        if (cmd == "key") {
+            ScriptKeyPress(code);
+        } else {
+            Inject(cmd == "keydown" ? T::KeyDown : T::KeyUp, code);
+        }
         return true;
     }
     if (cmd == "text") {

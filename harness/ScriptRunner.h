@@ -33,6 +33,8 @@ using ScriptCommand = std::function<ScriptStep(ScriptCall&)>;
 void ScriptMouseMove(int x, int y);
 void ScriptMouseDown(int x, int y, int button = 1);
 void ScriptMouseUp(int x, int y, int button = 1);
+// A key pressed and released within one frame, as the `key` command presses it.
+void ScriptKeyPress(int code);
 
 // Drives the real game headless from a script, one command per line, on a test clock: every presented
 // frame advances the clock by 1000/60 ms and runs the script's commands until one of them waits.

@@ -88,11 +88,35 @@ bool ErrorsShownOnScreen() {
 }
 } // namespace
 
-void ReportSaveFailure(const std::string& message) {
-    if (!ErrorsShownOnScreen()) ReportError(message, 1);
-    DebugLog("Error: " + message);
-    ShowNotice(message);
-    if (WriteErrorLog == 1) WriteErrorLogFile(message);
+std::string PlainWriteReason(platform::WriteFailure failure) {
+    using F = platform::WriteFailure;
+    switch (failure) {
+    case F::DiskFull:
+        return "the disk is full";
+    case F::NotAllowed:
+        return "the folder cannot be written to";
+    case F::FolderInPlace:
+        return "a folder stands where its file belongs";
+    case F::NoFolder:
+        return "its folder is missing";
+    default:
+        return "the system would not write it";
+    }
+}
+
+std::string SaveFailureNotice(const std::string& what, platform::WriteFailure failure) {
+    return what + " could not be saved: " + PlainWriteReason(failure) + ".";
+}
+
+void ReportSaveFailure(const std::string& notice, const std::string& logMessage) {
+    if (!ErrorsShownOnScreen()) ReportError(logMessage, 1);
+    ReportTrouble(notice, logMessage);
+}
+
+void ReportTrouble(const std::string& notice, const std::string& logMessage) {
+    DebugLog("Error: " + logMessage);
+    if (ErrorsShownOnScreen()) ShowNotice(notice);
+    if (WriteErrorLog == 1) WriteErrorLogFile(logMessage);
 }
 
 void ReportReadFailure(const std::string& message) {

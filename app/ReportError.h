@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileAccess.h"
+
 #include <cstddef>
 #include <string>
 
@@ -19,10 +21,19 @@ extern int ErrorsWaitForKey;
 // routine). Otherwise the message goes to a system message box and is raised as a
 // GameError for the entry sequence.
 void ReportError(const std::string& message, int fatal);
-// A file that could not be saved (message: the failure text, the path and the reason). While the game runs
-// (errors are shown on its screen) it goes on: the message is shown as a notice over the screen and written
-// to the error log, and the old file stays as it was. During start-up it is a fatal error like any other.
-void ReportSaveFailure(const std::string& message);
+// The player's words for what kept a file from being written: "the disk is full", "the folder cannot be
+// written to", ...
+std::string PlainWriteReason(platform::WriteFailure failure);
+// The notice of a save that failed, in the player's words: what + " could not be saved: " + the reason + ".".
+std::string SaveFailureNotice(const std::string& what, platform::WriteFailure failure);
+// A file that could not be saved. While the game runs (errors are shown on its screen) it goes on: the
+// notice (what was not saved and why, in the player's words, SaveFailureNotice) is shown over the screen,
+// the log message (the failure text, the path and the system's reason) is written to the error log and the
+// debug log, and the old file stays as it was. During start-up it is a fatal error with the log message.
+void ReportSaveFailure(const std::string& notice, const std::string& logMessage);
+// Trouble the game always goes on through: the notice over the screen while the game's screen is up, the
+// log message in the error log and the debug log.
+void ReportTrouble(const std::string& notice, const std::string& logMessage);
 // A file that exists but could not be read, which the game goes on without (message: the failure text,
 // the path and the reason). It is shown as a notice while the game's screen is up, and always written to
 // the error log and the debug log.

@@ -24,8 +24,10 @@ int TIniFile::Save() {
     std::string onDisk;
     if (platform::ReadFileStart(path, text.size() + 1, onDisk) && onDisk == text) return 1;
     std::string why;
-    if (platform::WriteFileAtomic(path, text, &why)) return 1;
-    ReportSaveFailure("Failed to save file " + path + ": " + why);
+    platform::WriteFailure failure = platform::WriteFailure::None;
+    if (platform::WriteFileAtomic(path, text, &why, true, &failure)) return 1;
+    ReportSaveFailure(SaveFailureNotice("Your settings", failure),
+                      "Failed to save file " + path + ": " + why);
     return 0;
 }
 

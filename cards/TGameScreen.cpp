@@ -126,17 +126,20 @@ void TGameScreen::Start() {
     setUpLevelObjectives();
     GameStart();
     LevelStart();
+    roundInPlay_ = true;
     TKeptRound kept;
     if (FindKeptRound(kept)) {
         RestorePlayer(kept);
         if (kept.ended) {
             // Reached without PlayScreen: the ended round goes on to its level complete screen at once.
+            roundInPlay_ = false;
             Player->UpdateTotals();
             Game->DestinationTScreen = RoundEndDestination ? RoundEndDestination() : shared_from_this();
         } else {
             RestoreTable(kept);
         }
     }
+    ForgetLookUp();
     Game->GameFade->Init(static_cast<float>(DefaultFadeLength), 0, nullptr, 0, 0);
 }
 
@@ -182,6 +185,10 @@ void TGameScreen::IntroCheck() {
 }
 
 void TGameScreen::Kill() {
+    // Left in the middle of a round (the in-game menu's quit, the program's end): the round is kept as it
+    // stands.
+    if (roundInPlay_ && (roundChanged_ || keepFailed_)) KeepRound();
+    roundInPlay_ = false;
     TScreen::Kill();
     auto stock = Cards->Items();
     ClearLists();
@@ -257,7 +264,15 @@ int TGameScreen::Logic() {
     }
     for (int slot : kLogicOrder)
         if (MiniGames[slot]) MiniGames[slot]->Logic();
-    if (MiniGameActive()) return 1;
+    if (MiniGameActive()) {
+        // A game that has paid is kept as played while its window goes.
+        for (const auto& game : MiniGames)
+            if (game && game->finish && !payoutKept_) {
+                KeepRound();
+                payoutKept_ = true;
+            }
+        return 1;
+    }
     returnFromMiniGame();
     if (!IntroAnim->Active) {
         if (startTimer) mouseHover += LogicDelta;
@@ -305,7 +320,8 @@ void TGameScreen::PlayTick() {
     Player->manageInventory();
     checkObjective();
     LevelCheck();
-    if (roundChanged_ && TableSettled()) KeepRound();
+    // Kept once the table has come to rest, or as it stands when a hint or a reward dialog holds it.
+    if (roundChanged_ && (TableSettled() || RoundHeld())) KeepRound();
 }
 
 // ---------------------------------------------------------------------------------------------------------

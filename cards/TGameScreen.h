@@ -197,9 +197,16 @@ public:
     int HandCardCount() const;
 
     // The kept round (TKeptRound): the round in play, written whenever its table has settled after a
-    // change, so that the next play of the stage puts the same table back.
-    // Writes the round as it stands now (the caller knows the table has settled).
+    // change, when a hint or a reward dialog holds the round, when a mini-game has paid, and on every way
+    // out of the round, so that the next play of the stage puts the same table back.
+    // Writes the round as it stands now. A file that cannot be written is reported once a round (a notice
+    // in the player's words, the error log) and tried again at the next change.
     void KeepRound();
+    // The round in play, if there is one, kept as it stands: the program's exit calls it.
+    void KeepRoundAsItStands();
+    // The round as it stands: the record, its counters, the knife and the table; a move on its way counts
+    // as landed and a mini-game that has paid as played.
+    void CaptureRound(TKeptRound& kept) const;
     // The screen that plays the current profile's stage: the level complete screen when the kept round
     // had ended but was not settled (the player record then holds that round as it ended), else this one.
     std::shared_ptr<TScreen> PlayScreen();
@@ -221,17 +228,31 @@ private:
     void SendOffSpecialCard(TCard& card);
     // A column card has landed on the pile, or a stock card has.
     void CardLanded(const std::shared_ptr<TCard>& card);
-    // Kept rounds: the round as it stands; the current profile's kept round when it belongs to the stage
-    // and round the player record is on (one that does not, or cannot be read, is dropped with a debug-log
-    // line); the round's counters and table put back from one.
-    void CaptureRound(TKeptRound& kept) const;
+    // Kept rounds: the current profile's kept round when it is this profile's and belongs to the stage,
+    // round and rounds played the player record is on. One that does not, or cannot be read, is dropped
+    // with a debug-log line (once a start); a folder in its place stays, and so does the round a record
+    // that could not be saved yet has settled (it is not resumed either). The round's counters and table
+    // put back from one.
     bool FindKeptRound(TKeptRound& kept) const;
+    // A start looks up the kept round afresh (its debug-log lines are written again).
+    static void ForgetLookUp();
     void RestorePlayer(const TKeptRound& kept);
     void RestoreTable(const TKeptRound& kept);
     // Nothing moves, turns or flies, and play may go on: the moment to keep the round.
     bool TableSettled() const;
+    // A hint or a reward dialog holds the round.
+    bool RoundHeld() const;
     // The table changed since the round was last kept.
     bool roundChanged_ = false;
+    // The last keep failed; its failure has been reported in this round.
+    bool keepFailed_ = false;
+    bool keepFailureReported_ = false;
+    // A round is being played on this screen (from its start until it is handed to the screen that follows
+    // it); it has ended (the outro has begun).
+    bool roundInPlay_ = false;
+    bool roundOver_ = false;
+    // A mini-game that has paid was kept before its window went.
+    bool payoutKept_ = false;
     // The value whose mini-game StartMiniGameAfterDeal asked for; 0 when none waits.
     int pendingMiniGame_ = 0;
 };

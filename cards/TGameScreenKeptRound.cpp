@@ -2,6 +2,8 @@
 // after a change, and put back when the player next plays that stage.
 #include "app/DebugLog.h"
 #include "app/Globals.h"
+#include "app/NumericHelpers.h"
+#include "app/ReportError.h"
 #include "app/TGame.h"
 #include "cards/TBullet.h"
 #include "cards/TBulletList.h"
@@ -10,6 +12,7 @@
 #include "cards/THand.h"
 #include "cards/TInventory.h"
 #include "cards/TKeptRound.h"
+#include "cards/TOverlayGame.h"
 #include "cards/TPile.h"
 #include "cards/TPlayer.h"
 #include "gfx/TAnimation.h"
@@ -28,12 +31,23 @@ std::string CurrentKeptRoundPath() {
     return KeptRoundFilePath(Game->CurrentProfile->Name);
 }
 
+// The last line the look-up wrote, so that a start that looks twice (the round's screen chosen, then
+// started) says it once.
+std::string lastLookUpLine;
+
+void LookUpLog(const std::string& line) {
+    if (line == lastLookUpLine) return;
+    lastLookUpLine = line;
+    DebugLog(line);
+}
 } // namespace
 
 void TGameScreen::DropKeptRound(const std::string& profileName) {
     if (!IsPlainProfileName(profileName)) return;
     const std::string path = KeptRoundFilePath(profileName);
-    if (platform::FileExists(path)) platform::DeleteFile(path);
+    // A folder in the file's place is not the game's: it stays (the look-up says so).
+    if (platform::IsFolder(path)) return;
+    if (platform::FileExists(path) || platform::DanglingLink(path)) platform::DeleteFile(path);
 }
 
 void TGameScreen::DropKeptRound() {
@@ -54,12 +68,17 @@ bool TGameScreen::TableSettled() const {
     return true;
 }
 
+bool TGameScreen::RoundHeld() const {
+    return DialogHints || stageCompleteDialog || BonusDialog || itemDialog;
+}
+
 void TGameScreen::CaptureRound(TKeptRound& kept) const {
     const auto& p = *Player;
+    kept.owner = Game && Game->CurrentProfile ? Game->CurrentProfile->Name : p.Name;
     kept.stage = p.Level;
     kept.round = p.SaveData.round;
     kept.roundsPlayed = p.SaveData.roundsPlayed;
-    kept.ended = OutroAnim && OutroAnim->Active ? 1 : 0;
+    kept.ended = roundOver_ ? 1 : 0;
     kept.specialValue = Rules.specialValue;
     kept.objectiveMet = objectiveMetInRound ? 1 : 0;
     kept.welcomeShown = shownhints ? 1 : 0;
@@ -77,17 +96,43 @@ void TGameScreen::CaptureRound(TKeptRound& kept) const {
     kept.kills = p.Kills;
     kept.timeTaken = p.TimeTaken;
     kept.roundBullets = p.noOfRoundBullets;
+
+    // The round as it stands: a move on its way has been judged and paid, so its card counts as landed
+    // (the rules' table changes only when it lands), and a mini-game that has paid counts as played.
+    TRoundRules rules = Rules;
+    for (int j = 0; j < kColumns; j++)
+        if (const auto& hand = hands[static_cast<std::size_t>(j)])
+            for (const auto& c : hand->cards->Items())
+                if (c->moveCard == TCard::ToPile) rules.LandColumnCard(j);
+    for (const auto& c : Cards->Items()) {
+        if (c->moveCard == TCard::TurnedFromStock) rules.LandStockCard();
+        if (c->moveCard == TCard::ToPile) rules.LandBulletCard(c->value);
+    }
     kept.bullets.clear();
     const float firstX = static_cast<float>(ScreenWidth) - TPlayer::kBulletRowFromRight;
     for (const auto& b : p.bulletList->Items()) {
-        if (b->dy != 0) continue;
+        if (b->dy != 0) {
+            // Fired: its card is on its way.
+            rules.LandBulletCard(b->value);
+            continue;
+        }
         kept.bullets.push_back(
             {static_cast<int>(std::lround((b->x - firstX) / TPlayer::kBulletStep)), b->value});
     }
-    const TRoundTable& table = Rules.table;
-    kept.stock = table.stock;
-    kept.pile = table.pile;
-    kept.columns = table.columns;
+    for (const auto& c : DiscardPile->Items())
+        if (c->moveCard == TCard::Undoing) rules.LandKnifeCard();
+    auto top = DiscardPile->findCurrentDiscardCard();
+    if (top && top->IsSpecial() && top->rotating) rules.SendOffSpecialCard();
+    for (const auto& game : MiniGames) {
+        if (!game || !game->finish) continue;
+        // Its winnings are paid as soon as its window has gone.
+        kept.roundScore = AddHeld(kept.roundScore, game->score);
+        rules.SendOffSpecialCard();
+    }
+
+    kept.stock = rules.table.stock;
+    kept.pile = rules.table.pile;
+    kept.columns = rules.table.columns;
     bool specialLeft = false;
     for (const auto* list : {&kept.stock, &kept.pile})
         for (const auto& c : *list)
@@ -105,24 +150,60 @@ void TGameScreen::KeepRound() {
     TKeptRound kept;
     CaptureRound(kept);
     std::string why;
-    if (!kept.Write(path, why)) DebugLog("Could not keep the round in '" + path + "': " + why);
+    platform::WriteFailure failure = platform::WriteFailure::None;
+    keepFailed_ = !kept.Write(path, why, &failure);
+    if (!keepFailed_ || keepFailureReported_) return;
+    // Once a round: the player is told, the error log has it; the next change tries again.
+    keepFailureReported_ = true;
+    ReportTrouble(SaveFailureNotice("The round in play", failure),
+                  "Could not keep the round in '" + path + "': " + why);
+}
+
+void TGameScreen::KeepRoundAsItStands() {
+    if (roundInPlay_) KeepRound();
 }
 
 bool TGameScreen::FindKeptRound(TKeptRound& kept) const {
     const std::string path = CurrentKeptRoundPath();
     if (path.empty()) return false;
+    const std::string line = "The kept round '" + path + "' ";
+    if (platform::DanglingLink(path)) {
+        LookUpLog(line + "is dropped: it is a link to nothing");
+        platform::DeleteFile(path);
+        return false;
+    }
+    if (platform::IsFolder(path)) {
+        // Not the game's to delete: the round cannot be kept while it is there, and the player is told so
+        // when the round is first kept.
+        LookUpLog(line + "cannot be read: a folder is in its place, and it stays");
+        return false;
+    }
     std::string why;
     int found = kept.Read(path, why);
     if (found == 0) return false;
     const auto& p = *Player;
-    if (found == 1 && (kept.stage != p.Level || kept.round != p.SaveData.round ||
-                       kept.roundsPlayed != p.SaveData.roundsPlayed))
+    const auto* profile = Game ? Game->CurrentProfile.get() : nullptr;
+    if (found == 1 && profile && kept.owner != profile->Name) {
+        why = "it belongs to the player '" + kept.owner + "'";
+    } else if (found == 1 && (kept.stage != p.Level || kept.round != p.SaveData.round ||
+                              kept.roundsPlayed != p.SaveData.roundsPlayed)) {
+        if (profile && profile->Unsaved()) {
+            // The record that settled it could not be saved yet: until it is, this file is the only trace
+            // of that round on the disk. It is never resumed (the record has moved on).
+            LookUpLog(line + "is left as it is: it belongs to a round the unsaved record has settled");
+            return false;
+        }
         why = "it belongs to another round than the one the profile is on";
-    else if (found == 1)
+    } else if (found == 1) {
         return true;
-    DebugLog("The kept round '" + path + "' is dropped: " + why);
+    }
+    LookUpLog(line + "is dropped: " + why);
     platform::DeleteFile(path);
     return false;
+}
+
+void TGameScreen::ForgetLookUp() {
+    lastLookUpLine.clear();
 }
 
 void TGameScreen::RestorePlayer(const TKeptRound& kept) {

@@ -113,6 +113,10 @@ void TGameScreen::LevelStart() {
     resumed = 0;
     // The fresh deal is kept once it has settled.
     roundChanged_ = true;
+    keepFailed_ = false;
+    keepFailureReported_ = false;
+    roundOver_ = false;
+    payoutKept_ = false;
     setDeckPosition();
     setDiscardPilePosition();
     Deal();
@@ -242,6 +246,7 @@ void TGameScreen::ManageControls() {
                     top->SetGlow(0, 0, 1, 0, 1);
                     player.canClick = 0;
                     Rules.TurnStock(player);
+                    roundChanged_ = true;
                 }
             } else {
                 mouseHover = 0;
@@ -308,6 +313,7 @@ void TGameScreen::ManageControls() {
                     card->GlowMode = 3;
                     if (key || (pointer && TakeLeftClick())) {
                         const TRoundRules::Take take = Rules.TakeColumnCard(player, column);
+                        roundChanged_ = true;
                         PlaySound(cardSound);
                         PlaySound(gunShotSound);
                         card->moveCard = TCard::ToPile;
@@ -328,6 +334,7 @@ void TGameScreen::ManageControls() {
                     if (key || (pointer && TakeLeftClick())) {
                         // A misfire: the rules count it.
                         Rules.TakeColumnCard(player, column);
+                        roundChanged_ = true;
                         RisingText(*InvalidParticles, "Invalid", card->x, textY, -0.2f, 750);
                         PlaySound(invalidSound);
                     }
@@ -386,6 +393,7 @@ void TGameScreen::manageBullets() {
                 b->SetScaleXY(1.0f, 1.0f);
                 player.canClick = 0;
                 Rules.FireBullet(player);
+                roundChanged_ = true;
                 b->dy = kBulletSpeed;
                 PlaySound(gunShotSound);
             }
@@ -440,8 +448,10 @@ void TGameScreen::returnFromMiniGame() {
         if (!game || !game->finish) continue;
         TRoundRules::PayMiniGame(*Player, game->score);
         game->finish = 0;
-        roundChanged_ = true;
+        payoutKept_ = false;
         if (top && top->IsSpecial()) SendOffSpecialCard(*top);
+        // Paid: the game counts as played from now on, whatever happens before its card has gone.
+        KeepRound();
     }
     if (!top || !top->rotating) return;
     Player->canClick = 0;
@@ -477,6 +487,7 @@ void TGameScreen::StartUndo() {
     // Nothing else may move while the card flies back: Undo gives the clicks back when it has landed.
     Player->canClick = 0;
     Rules.Knife(*Player);
+    roundChanged_ = true;
 }
 
 void TGameScreen::Undo() {
@@ -593,6 +604,7 @@ int TGameScreen::NextLevel() {
     if (ObjectiveDialog || stageCompleteDialog || BonusDialog) return 0;
     OutroAnim->Finished = 0;
     OutroAnim->Start();
+    roundOver_ = true;
     Player->canClick = 0;
     // The run that clears the table ends with the round: it counts towards the best run.
     TRoundRules::EndRound(*Player);
@@ -623,6 +635,8 @@ void TGameScreen::NextLevelManage() {
 }
 
 void TGameScreen::NextLevelEnd() {
+    // The round is handed to the screen that follows it, which settles it.
+    roundInPlay_ = false;
     Player->UpdateTotals();
     FlushKeysAndMouse();
     Game->GameFade->Init(static_cast<float>(DefaultFadeLength), 1, Game->MusicChannel, 0, 0);

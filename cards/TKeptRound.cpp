@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -24,15 +25,7 @@ std::uint32_t Checksum(const std::string& bytes, std::size_t count) {
     return hash;
 }
 
-// The fields of the body in file order, before the lists.
-template <typename Round, typename Fn> void ForEachInt(Round& r, Fn fn) {
-    for (auto* v : {&r.stage,          &r.round,          &r.roundsPlayed,     &r.ended,
-                    &r.specialValue,   &r.miniGamePlayed, &r.objectiveMet,     &r.welcomeShown,
-                    &r.objectiveShown, &r.knifeUsed,      &r.triggerHappyHint, &r.bulletCardHint,
-                    &r.roundScore,     &r.bonusTenths,    &r.runTotal,         &r.bestRunTotal,
-                    &r.misfires,       &r.bulletsFired,   &r.perfects,         &r.kills})
-        fn(*v);
-}
+constexpr int kMost = std::numeric_limits<int>::max();
 
 void WriteCards(platform::ByteStream& s, const std::vector<TKeptRound::Card>& cards) {
     s.WriteInt(static_cast<std::int32_t>(cards.size()));
@@ -87,11 +80,40 @@ bool CardInRange(const TKeptRound::Card& c) {
 }
 } // namespace
 
+const std::vector<TKeptRound::Number>& TKeptRound::Numbers() {
+    static const std::vector<Number> numbers = {
+        {"stage", &TKeptRound::stage, 1, 10},
+        {"round", &TKeptRound::round, 1, 10},
+        {"roundsPlayed", &TKeptRound::roundsPlayed, 0, kMost},
+        {"ended", &TKeptRound::ended, 0, 1},
+        {"specialValue", &TKeptRound::specialValue, 13, 18},
+        {"miniGamePlayed", &TKeptRound::miniGamePlayed, 0, 1},
+        {"objectiveMet", &TKeptRound::objectiveMet, 0, 1},
+        {"welcomeShown", &TKeptRound::welcomeShown, 0, 1},
+        {"objectiveShown", &TKeptRound::objectiveShown, 0, 1},
+        {"knifeUsed", &TKeptRound::knifeUsed, 0, 1},
+        {"triggerHappyHint", &TKeptRound::triggerHappyHint, 0, 1},
+        {"bulletCardHint", &TKeptRound::bulletCardHint, 0, 1},
+        {"roundScore", &TKeptRound::roundScore, 0, kMost},
+        {"bonusTenths", &TKeptRound::bonusTenths, 10, MaxBonusTenths},
+        {"runTotal", &TKeptRound::runTotal, 0, kMost},
+        {"bestRunTotal", &TKeptRound::bestRunTotal, 0, kMost},
+        {"misfires", &TKeptRound::misfires, 0, kMost},
+        {"bulletsFired", &TKeptRound::bulletsFired, 0, kMost},
+        {"perfects", &TKeptRound::perfects, 0, 1},
+        {"kills", &TKeptRound::kills, 0, kMost},
+        {"roundBullets", &TKeptRound::roundBullets, -1, MaxBullets - 1},
+    };
+    return numbers;
+}
+
 std::string TKeptRound::Encode() const {
     platform::ByteStream body;
-    ForEachInt(*this, [&body](int v) { body.WriteInt(v); });
+    body.WriteInt(static_cast<std::int32_t>(owner.size()));
+    body.WriteBytes(owner);
+    for (const auto& n : Numbers())
+        body.WriteInt(this->*n.member);
     body.WriteFloat(timeTaken);
-    body.WriteInt(roundBullets);
     body.WriteInt(static_cast<std::int32_t>(bullets.size()));
     for (const auto& b : bullets) {
         body.WriteInt(b.slot);
@@ -136,11 +158,13 @@ bool TKeptRound::Decode(const std::string& bytes, std::string& why) {
         return false;
     }
     TKeptRound r;
-    bool ok = true;
-    ForEachInt(r, [&](int& v) { ok = ok && ReadInt(s, v); });
+    int ownerBytes = 0;
+    bool ok =
+        ReadCount(s, MaxOwnerBytes, ownerBytes) && s.ReadBytes(static_cast<std::size_t>(ownerBytes), r.owner);
+    for (const auto& n : Numbers())
+        ok = ok && ReadInt(s, r.*n.member);
     int bulletCount = 0;
-    ok =
-        ok && s.ReadFloat(r.timeTaken) && ReadInt(s, r.roundBullets) && ReadCount(s, MaxBullets, bulletCount);
+    ok = ok && s.ReadFloat(r.timeTaken) && ReadCount(s, MaxBullets, bulletCount);
     if (ok) {
         r.bullets.resize(static_cast<std::size_t>(bulletCount));
         for (auto& b : r.bullets)
@@ -163,17 +187,9 @@ bool TKeptRound::InRange(std::string& why) const {
         why = what + " out of range";
         return false;
     };
-    if (!Within(stage, 1, 10) || !Within(round, 1, 10)) return fail("stage or round");
-    if (roundsPlayed < 0) return fail("rounds played");
-    for (int flag : {ended, miniGamePlayed, objectiveMet, welcomeShown, objectiveShown, knifeUsed,
-                     triggerHappyHint, bulletCardHint, perfects})
-        if (!Within(flag, 0, 1)) return fail("a switch");
-    if (!Within(specialValue, 13, 18)) return fail("the special card");
-    if (!Within(bonusTenths, 10, MaxBonusTenths)) return fail("the bonus");
-    for (int count : {roundScore, runTotal, bestRunTotal, misfires, bulletsFired, kills})
-        if (count < 0) return fail("a count");
+    for (const auto& n : Numbers())
+        if (!Within(this->*n.member, n.low, n.high)) return fail(n.name);
     if (!std::isfinite(timeTaken) || timeTaken < 0) return fail("the round clock");
-    if (!Within(roundBullets, -1, MaxBullets - 1)) return fail("the bullet count");
     std::set<int> slots;
     for (const auto& b : bullets)
         if (!Within(b.slot, 0, MaxBullets - 1) || !Within(b.value, 1, 8) || !slots.insert(b.slot).second)
@@ -197,9 +213,9 @@ bool TKeptRound::InRange(std::string& why) const {
     return true;
 }
 
-bool TKeptRound::Write(const std::string& path, std::string& why) const {
+bool TKeptRound::Write(const std::string& path, std::string& why, platform::WriteFailure* failure) const {
     // Written after every move: whole against a killed process, not waiting for the disk.
-    return platform::WriteFileAtomic(path, Encode(), &why, false);
+    return platform::WriteFileAtomic(path, Encode(), &why, false, failure);
 }
 
 int TKeptRound::Read(const std::string& path, std::string& why) {

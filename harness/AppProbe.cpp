@@ -7,11 +7,17 @@
 #include "app/TIniFile.h"
 #include "app/TScreen.h"
 #include "gfx/TGameFade.h"
+#include "harness/ScriptRunner.h"
+#include "platform/CloseSignals.h"
+#include "platform/FileAccess.h"
 #include "platform/Platform.h"
 #include "platform/SdlDisplay.h"
 #include "ui/TMousePointer.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <string>
 
 void AddCoreState(StateDump::Entries& e) {
     if (!Game) return;
@@ -92,4 +98,46 @@ void AddSettingsState(StateDump::Entries& e) {
     e.emplace_back("paths.SubPath", g.SubPath);
     e.emplace_back("paths.ImagePath", g.ImagePath);
     e.emplace_back("paths.ProfilePath", g.ProfilePath);
+}
+
+namespace {
+ScriptStep Disk(ScriptCall& call) {
+    const std::string how = call.words.size() > 1 ? call.words[1] : "";
+    if (how == "ok") {
+        platform::SetWriteFault(nullptr);
+        return ScriptStep::Done;
+    }
+    if (how != "full" && how != "locked") {
+        call.error = "disk takes full, locked or ok";
+        return ScriptStep::Fail;
+    }
+    const int code = how == "full" ? ENOSPC : EACCES;
+    platform::SetWriteFault([code](const std::string& path) {
+        const std::string folder = Game ? Game->ProfilePath : std::string();
+        return !folder.empty() && path.compare(0, folder.size(), folder) == 0 ? code : 0;
+    });
+    return ScriptStep::Done;
+}
+ScriptStep Signal(ScriptCall& call) {
+    const std::string which = call.words.size() > 1 ? call.words[1] : "";
+    if (which != "TERM" && which != "INT") {
+        call.error = "signal takes TERM or INT";
+        return ScriptStep::Fail;
+    }
+    // The game's own handling, whether or not the harness was started with it.
+    platform::InstallCloseSignals();
+    std::raise(which == "TERM" ? SIGTERM : SIGINT);
+    return ScriptStep::Done;
+}
+} // namespace
+
+void AddAppCommands() {
+    ScriptRunner::AddCommand("disk", Disk);
+    ScriptRunner::AddCommand("signal", Signal);
+}
+
+void RemoveAppCommands() {
+    ScriptRunner::RemoveCommand("disk");
+    ScriptRunner::RemoveCommand("signal");
+    platform::SetWriteFault(nullptr);
 }

@@ -9,3 +9,10 @@
 // resident memory; under "settings." every settings field, under "paths." where the settings live.
 void AddCoreState(StateDump::Entries& entries);
 void AddSettingsState(StateDump::Entries& entries);
+
+// The command "disk full|locked|ok": from then on every write into the profile folder fails as on a full
+// disk (full) or as in a folder that cannot be written to (locked), or writes work again (ok). The command
+// "signal TERM|INT": the process gets SIGTERM (a desktop logging out) or SIGINT (Ctrl+C), handled as the
+// game handles them.
+void AddAppCommands();
+void RemoveAppCommands();

@@ -9,6 +9,7 @@
 #include "cards/TDialogObjective.h"
 #include "cards/TGameScreen.h"
 #include "cards/THand.h"
+#include "cards/TKeptRound.h"
 #include "cards/TLevelCompleteScreen.h"
 #include "cards/TLevelSelectScreen.h"
 #include "cards/TPile.h"
@@ -79,6 +80,18 @@ void AddTable(Entries& e, TGameScreen& g) {
     std::string hint;
     if (g.DialogHints && g.DialogHints->Caption) hint = g.DialogHints->Caption->Text;
     e.emplace_back("game.hint", hint);
+    // The round as the game would keep it now (TKeptRound's file, in hexadecimal), while it is on show.
+    if (Game && Game->CurrentTScreen == GameScreen) {
+        TKeptRound kept;
+        g.CaptureRound(kept);
+        static const char digits[] = "0123456789abcdef";
+        std::string hex;
+        for (unsigned char b : kept.Encode()) {
+            hex += digits[b >> 4];
+            hex += digits[b & 15];
+        }
+        e.emplace_back("game.kept", hex);
+    }
 }
 
 void AddPlayer(Entries& e, TPlayer& p) {

@@ -22,6 +22,7 @@ void AddProbes(bool wholeGame) {
     // In this order in a dump: the framework first, then the game layer by layer.
     for (auto provider : {AddCoreState, AddSettingsState, AddAudioState, AddVisualState, AddUiState})
         providers.push_back(StateDump::AddProvider(provider));
+    AddAppCommands();
     if (!wholeGame) return;
     for (auto provider : {AddMiniGameState, AddCardGameState, AddStageState, AddLevelSelectState,
                           AddStoreState, AddFrontEndState, AddFrontDoorState, AddFinaleState})
@@ -36,6 +37,7 @@ void RemoveProbes() {
     for (int id : providers)
         StateDump::RemoveProvider(id);
     providers.clear();
+    RemoveAppCommands();
     if (!commandsAdded) return;
     RemoveCardGameCommands();
     RemoveStoreCommands();

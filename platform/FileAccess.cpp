@@ -11,14 +11,47 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace platform {
 
 namespace {
+std::function<int(const std::string&)> writeFault;
+std::function<void(const std::string&)> writeDone;
+
 std::string R(const std::string& path) {
     return Paths().Resolve(path);
+}
+
+WriteFailure FailureOf(int code) {
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return WriteFailure::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteFailure::NotAllowed;
+    case EISDIR:
+        return WriteFailure::FolderInPlace;
+    case ENOENT:
+    case ENOTDIR:
+        return WriteFailure::NoFolder;
+    default:
+        return WriteFailure::Other;
+    }
+}
+
+// The error number a test's WriteFault gives the path; 0 when there is no fault.
+int InjectedFault(const std::string& path) {
+    return writeFault ? writeFault(path) : 0;
+}
+
+void Written(const std::string& path) {
+    if (writeDone) writeDone(path);
 }
 
 bool Fail(std::string* error, const std::string& reason) {
@@ -63,21 +96,28 @@ int OpenRegular(const std::string& path, int flags, std::string* error) {
     return fd;
 }
 
-bool WriteAll(int fd, const std::string& bytes, std::string* error) {
+// Writes all the bytes; 0, or the system's error number.
+int WriteAllCode(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return FailErrno(error, errno);
+            return errno;
         }
         done += static_cast<size_t>(n);
     }
-    return true;
+    return 0;
+}
+
+bool WriteAll(int fd, const std::string& bytes, std::string* error) {
+    const int code = WriteAllCode(fd, bytes);
+    return code == 0 || FailErrno(error, code);
 }
 
 // Opens the file for writing with the extra open flags (truncate or append) and writes the bytes.
 bool WriteOpened(const std::string& path, int flags, const std::string& bytes, std::string* error) {
+    if (const int fault = InjectedFault(path)) return FailErrno(error, fault);
     const std::string target = R(path);
     const std::string refused = ExistingEntryRefused(target);
     if (!refused.empty()) return Fail(error, refused);
@@ -85,6 +125,7 @@ bool WriteOpened(const std::string& path, int flags, const std::string& bytes, s
     if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes, error);
     if (::close(fd) != 0 && ok) ok = FailErrno(error, errno);
+    if (ok) Written(path);
     return ok;
 }
 
@@ -112,6 +153,13 @@ bool FileExists(const std::string& path) {
     if (path.empty()) return false;
     std::error_code ec;
     return fs::exists(R(path), ec);
+}
+
+bool DanglingLink(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    const std::string p = R(path);
+    return fs::is_symlink(fs::symlink_status(p, ec)) && !fs::exists(p, ec);
 }
 
 bool IsFolder(const std::string& path) {
@@ -185,21 +233,35 @@ std::string TemporaryName(const std::string& target, long processId, unsigned co
     return target + ".tmp" + std::to_string(processId) + "_" + std::to_string(count);
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error,
-                     bool flushToDisk) {
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error, bool flushToDisk,
+                     WriteFailure* failure) {
+    if (failure) *failure = WriteFailure::None;
+    // A failure with the system's error number: its text in error, its kind in failure.
+    auto failWith = [&](int code) {
+        if (failure) *failure = FailureOf(code);
+        return FailErrno(error, code);
+    };
+    if (const int fault = InjectedFault(path)) return failWith(fault);
     const std::string target = R(path);
     const std::string refused = ExistingEntryRefused(target);
-    if (!refused.empty()) return Fail(error, refused);
+    if (!refused.empty()) {
+        if (failure) *failure = WriteFailure::FolderInPlace;
+        return Fail(error, refused);
+    }
     static unsigned counter = 0;
     const std::string temp = TemporaryName(target, static_cast<long>(::getpid()), counter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return FailErrno(error, errno);
-    bool ok = WriteAll(fd, bytes, error);
-    if (ok && flushToDisk && ::fsync(fd) != 0) ok = FailErrno(error, errno);
-    if (::close(fd) != 0 && ok) ok = FailErrno(error, errno);
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = FailErrno(error, errno);
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    if (fd < 0) return failWith(errno);
+    int code = WriteAllCode(fd, bytes);
+    if (code == 0 && flushToDisk && ::fsync(fd) != 0) code = errno;
+    if (::close(fd) != 0 && code == 0) code = errno;
+    if (code == 0 && std::rename(temp.c_str(), target.c_str()) != 0) code = errno;
+    if (code != 0) {
+        ::unlink(temp.c_str());
+        return failWith(code);
+    }
+    Written(path);
+    return true;
 }
 
 int RemoveStaleTemporaries(const std::string& folder) {
@@ -243,6 +305,14 @@ std::string CurrentFolder() {
 bool FolderUsable(const std::string& path, std::string* error) {
     if (::access(R(path).c_str(), R_OK | W_OK | X_OK) == 0) return true;
     return FailErrno(error, errno);
+}
+
+void SetWriteFault(std::function<int(const std::string& path)> fault) {
+    writeFault = std::move(fault);
+}
+
+void SetWriteDone(std::function<void(const std::string& path)> done) {
+    writeDone = std::move(done);
 }
 
 } // namespace platform

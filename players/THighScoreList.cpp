@@ -109,8 +109,10 @@ void THighScoreList::Save() {
     platform::ByteStream stream;
     WriteEntries(stream);
     std::string why;
-    if (!platform::WriteFileAtomic(filepath, stream.Bytes(), &why))
-        ReportSaveFailure("Failed to save file " + filepath + ": " + why);
+    platform::WriteFailure failure = platform::WriteFailure::None;
+    if (!platform::WriteFileAtomic(filepath, stream.Bytes(), &why, true, &failure))
+        ReportSaveFailure(SaveFailureNotice("The high scores", failure),
+                          "Failed to save file " + filepath + ": " + why);
 }
 
 void THighScoreList::CreateDefault() {

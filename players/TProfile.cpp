@@ -2,6 +2,7 @@
 
 #include "app/DebugLog.h"
 #include "app/Globals.h"
+#include "app/Notice.h"
 #include "app/ReportError.h"
 #include "app/TGame.h"
 #include "platform/FileAccess.h"
@@ -134,6 +135,25 @@ void TProfile::HoldToRange() {
         flag = std::clamp(flag, 0, 1);
 }
 
+bool TProfile::WriteRecord(const std::string& bytes) {
+    const std::string path = ProfileFilePath(Name);
+    std::string why;
+    platform::WriteFailure failure = platform::WriteFailure::None;
+    if (platform::WriteFileAtomic(path, bytes, &why, true, &failure)) {
+        if (!unsavedRecord_.empty()) {
+            DebugLog("Profile '" + Name + "' saved after a save that failed");
+            ShowNotice("Your progress is saved now.");
+        }
+        unsavedRecord_.clear();
+        return true;
+    }
+    // Kept until a save succeeds: it is the newest record the player has.
+    unsavedRecord_ = bytes;
+    ReportSaveFailure(SaveFailureNotice("Your progress", failure) + " The game will try again.",
+                      "Could not create file '" + path + "': " + why);
+    return false;
+}
+
 int TProfile::Save() {
     std::string message;
     if (CheckProfileName(Name, message) != 1) {
@@ -146,13 +166,7 @@ int TProfile::Save() {
     }
     platform::ByteStream stream;
     WriteFields(stream);
-    std::string path = ProfileFilePath(Name);
-    std::string why;
-    if (!platform::WriteFileAtomic(path, stream.Bytes(), &why)) {
-        ReportSaveFailure("Could not create file '" + path + "': " + why);
-        return 0;
-    }
-    return 1;
+    return WriteRecord(stream.Bytes()) ? 1 : 0;
 }
 
 int TProfile::Load() {
@@ -160,6 +174,15 @@ int TProfile::Load() {
     if (CheckProfileName(Name, message) != 1) {
         ReportError(message, 0);
         return 0;
+    }
+    if (!unsavedRecord_.empty()) {
+        // The file holds an older record than this profile does: it is not read over the newer one, which
+        // is saved again now and read back as the file would give it.
+        std::string bytes = unsavedRecord_;
+        WriteRecord(bytes);
+        platform::ByteStream stream(std::move(bytes));
+        ReadFields(stream);
+        return 1;
     }
     std::string path = ProfileFilePath(Name);
     std::string bytes, why;

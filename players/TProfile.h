@@ -52,12 +52,15 @@ public:
     // 0 when it had been shown, or when index is not a hint.
     int ShowHint(int index, int save);
     // Replaces the file as one step (the old file survives any failure) and returns 1. A file that cannot
-    // be written returns 0 and is reported with the path and the reason: while the game runs as a notice
-    // (the game goes on), during start-up as a fatal error. A name that is not a plain file stem is
+    // be written returns 0 and is reported: while the game runs as a notice in the player's words (the
+    // game goes on) with the path and the reason in the error log, during start-up as a fatal error. The
+    // record that could not be written is held (Unsaved) until a save succeeds: Load reads it instead of
+    // the older file, and tries to save it again first. A name that is not a plain file stem is
     // refused with the name message and nothing is written (returns 0). While the file is unreadable
     // (Load returned -1) nothing is written either (returns 0): the progress in it is not replaced.
     int Save();
-    // Reads the file (no more than MaxFileBytes of it). A missing file is written with the current values
+    // Reads the file (no more than MaxFileBytes of it); while the profile is Unsaved it saves its record
+    // again instead and reads that (returns 1). A missing file is written with the current values
     // (returns 0). A file that exists but cannot be read (a folder in its place, no permission, a read
     // error) is left as it is: the fields keep their values, the player is told with the path and the
     // reason (ReportReadFailure) and the result is -1. A file that ends early leaves the fields it does not
@@ -66,6 +69,8 @@ public:
     int Load();
     // 1 when the last Load found the file but could not read it.
     bool Unreadable() const { return unreadable_; }
+    // 1 while the profile holds a record newer than its file (a save failed and none has succeeded since).
+    bool Unsaved() const { return !unsavedRecord_.empty(); }
 
     // The profile's own fields followed by the game's record.
     void WriteFields(platform::ByteStream& stream) const;
@@ -79,7 +84,11 @@ public:
 
 private:
     void ResetFields();
+    // Writes the record into the profile's file; false (reported, and the record held) when it cannot.
+    bool WriteRecord(const std::string& bytes);
     bool unreadable_ = false;
+    // The record whose save failed; empty while the file holds the newest record.
+    std::string unsavedRecord_;
 };
 
 // Called with every profile that TProfile::Create makes (none by default; the game sets it at start-up).

@@ -33,7 +33,8 @@ namespace {
 std::shared_ptr<TGeneralStore> GeneralStore;
 
 // A close request: a round that has ended is settled (booked first when the level complete screen has
-// not been reached yet), never saved half-way; during a round the player's record is saved as it stands.
+// not been reached yet), never saved half-way; during a round the round is kept as it stands (its moves on
+// their way as landed) and the player's record is saved.
 void SaveOnExit() {
     if (!GameScreen || !Game->CurrentProfile) return;
     auto& complete = LevelCompleteScreen;
@@ -44,6 +45,7 @@ void SaveOnExit() {
         complete->Settle();
         return;
     }
+    GameScreen->KeepRoundAsItStands();
     GameScreen->Player->WriteProfile(Game->CurrentProfile.get());
 }
 

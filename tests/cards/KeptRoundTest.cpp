@@ -14,6 +14,7 @@ namespace {
 // A round in the middle of play: cards in the stock, on the pile and in every column, two bullets left.
 TKeptRound MiddleOfARound() {
     TKeptRound r;
+    r.owner = "Zoë";
     r.stage = 3;
     r.round = 7;
     r.roundsPlayed = 26;
@@ -142,11 +143,75 @@ TEST(KeptRound, ValuesOutOfRangeAreRefused) {
 
 TEST(KeptRound, AnotherVersionIsRefused) {
     std::string bytes = MiddleOfARound().Encode();
-    bytes[4] = 2;
+    bytes[4] = static_cast<char>(TKeptRound::Version + 1);
     TKeptRound read;
     std::string why;
     EXPECT_FALSE(read.Decode(bytes, why));
-    EXPECT_NE(why.find("version 2"), std::string::npos) << why;
+    EXPECT_NE(why.find("version " + std::to_string(TKeptRound::Version + 1)), std::string::npos) << why;
+}
+
+// A kept round of the build before (version 1: no owner) is refused, as any other version.
+TEST(KeptRound, AKeptRoundWithoutItsOwnerIsRefused) {
+    TKeptRound r = MiddleOfARound();
+    std::string bytes = r.Encode();
+    // The same round as version 1 wrote it: the body without the owner's name, checksummed again.
+    const std::size_t ownerBytes = 4 + r.owner.size();
+    std::string old = bytes.substr(0, 4) + std::string("\x01\0\0\0", 4);
+    const std::uint32_t length = static_cast<std::uint32_t>(bytes.size() - 16 - ownerBytes);
+    for (int i = 0; i < 4; i++)
+        old += static_cast<char>((length >> (8 * i)) & 0xff);
+    old += bytes.substr(12 + ownerBytes, length);
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char b : old)
+        hash = (hash ^ b) * 16777619u;
+    for (int i = 0; i < 4; i++)
+        old += static_cast<char>((hash >> (8 * i)) & 0xff);
+    TKeptRound read;
+    std::string why;
+    EXPECT_FALSE(read.Decode(old, why));
+    EXPECT_EQ(why, "version 1 instead of " + std::to_string(TKeptRound::Version));
+}
+
+// Every whole number of the record, each given a value of its own, is written and read back; each one
+// just outside its range is refused by name. The list of numbers is the record's own, so a number added to
+// it is tested here without a word more.
+TEST(KeptRound, EveryNumberOfTheRecordIsWrittenReadAndHeldToItsRange) {
+    const TKeptRound base = MiddleOfARound();
+    TKeptRound distinct = base;
+    int next = 2;
+    for (const auto& n : TKeptRound::Numbers()) {
+        // A value in range that no other number has (where the range leaves room) and unlike the base's.
+        int v = n.low + next % (n.high - n.low + 1 > 0 ? n.high - n.low + 1 : 1);
+        if (n.high - n.low > 1000) v = n.low + next;
+        if (v == base.*n.member) v = v == n.high ? n.low : v + 1;
+        if (n.member == &TKeptRound::specialValue) v = base.specialValue; // the stock's special card
+        distinct.*n.member = v;
+        next += 3;
+    }
+    TKeptRound read;
+    std::string why;
+    ASSERT_TRUE(read.Decode(distinct.Encode(), why)) << why;
+    for (const auto& n : TKeptRound::Numbers())
+        EXPECT_EQ(read.*n.member, distinct.*n.member) << n.name;
+    EXPECT_EQ(read, distinct);
+
+    for (const auto& n : TKeptRound::Numbers()) {
+        for (long outside : {static_cast<long>(n.low) - 1, static_cast<long>(n.high) + 1}) {
+            if (outside < INT32_MIN || outside > INT32_MAX) continue;
+            TKeptRound spoilt = base;
+            spoilt.*n.member = static_cast<int>(outside);
+            EXPECT_FALSE(read.Decode(spoilt.Encode(), why)) << n.name << " " << outside;
+            EXPECT_EQ(why, std::string(n.name) + " out of range");
+        }
+    }
+}
+
+TEST(KeptRound, AnOwnersNameTooLongForAProfileIsRefused) {
+    TKeptRound r = MiddleOfARound();
+    r.owner = std::string(TKeptRound::MaxOwnerBytes + 1, 'x');
+    TKeptRound read;
+    std::string why;
+    EXPECT_FALSE(read.Decode(r.Encode(), why));
 }
 
 } // namespace

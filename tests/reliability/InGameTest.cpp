@@ -5,10 +5,12 @@
 #include "app/ReportError.h"
 #include "app/TIniFile.h"
 #include "platform/CloseSignals.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageCodec.h"
 #include "players/THighScoreList.h"
 #include "players/TProfile.h"
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -50,8 +52,8 @@ private:
 class InGame : public GameFixture {};
 
 // A settings change, a profile save or a high-score save that fails while the game runs keeps the game
-// running: the old file stays, the player sees a notice with the file and the reason, and the error log
-// has it.
+// running: the old file stays, the player sees a notice saying in plain words what was not saved and why,
+// and the error log has the file and the system's reason.
 TEST_F(InGame, ASaveThatFailsLeavesTheOldFileAndANoticeAndTheGameGoesOn) {
     auto screen = std::make_shared<TTestScreen>("calm", false);
     StartScreen(screen);
@@ -69,7 +71,8 @@ TEST_F(InGame, ASaveThatFailsLeavesTheOldFileAndANoticeAndTheGameGoesOn) {
         const char* what;
         std::string file;
         std::function<int()> save;
-        std::string message;
+        std::string message; // in the error log
+        std::string notice;
     } cases[] = {
         {"a settings change", ini,
          [] {
@@ -77,20 +80,23 @@ TEST_F(InGame, ASaveThatFailsLeavesTheOldFileAndANoticeAndTheGameGoesOn) {
              Game->IniFill();
              return Game->Ini->Save();
          },
-         "Failed to save file " + ini + ": File too large"},
+         "Failed to save file " + ini + ": File too large",
+         "Your settings could not be saved: the disk is full."},
         {"a profile", Game->ProfilePath + "Rider.dat",
          [&] {
              profile->Score = 999;
              return profile->Save();
          },
-         "Could not create file '" + Game->ProfilePath + "Rider.dat': File too large"},
+         "Could not create file '" + Game->ProfilePath + "Rider.dat': File too large",
+         "Your progress could not be saved: the disk is full. The game will try again."},
         {"a high-score table", scores.filepath,
          [&] {
              scores.Add("Late", 1, 1);
              scores.Save();
              return 0;
          },
-         "Failed to save file " + scores.filepath + ": File too large"},
+         "Failed to save file " + scores.filepath + ": File too large",
+         "The high scores could not be saved: the disk is full."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,7 +107,7 @@ TEST_F(InGame, ASaveThatFailsLeavesTheOldFileAndANoticeAndTheGameGoesOn) {
             EXPECT_EQ(c.save(), 0);
         }
         EXPECT_EQ(ReadFile(c.file), before);
-        EXPECT_EQ(CurrentNotice(), c.message);
+        EXPECT_EQ(CurrentNotice(), c.notice);
         EXPECT_NE(ReadFile(Game->SubPath + "ErrorLog.txt").find("\r\n" + c.message + "\r\n"),
                   std::string::npos);
         EXPECT_EQ(Frame(), 1);
@@ -111,6 +117,90 @@ TEST_F(InGame, ASaveThatFailsLeavesTheOldFileAndANoticeAndTheGameGoesOn) {
     RunFor(7000);
     EXPECT_EQ(CurrentNotice(), "");
     EXPECT_GT(screen->logics, logicsBefore);
+    ErrorsOnScreen = 0;
+}
+
+// The notice of a save that failed says in the player's words what was not saved and why; the file's path
+// and the system's message go to the error log only.
+TEST_F(InGame, ASaveThatFailsIsToldInPlainWords) {
+    auto screen = std::make_shared<TTestScreen>("calm", false);
+    StartScreen(screen);
+    Frame();
+    ErrorsOnScreen = 1;
+    const std::string path = Game->ProfilePath + "Rider.dat";
+    const struct {
+        const char* what;
+        int fault;          // the system's error number the write meets (0: a folder at the path)
+        const char* reason; // as the notice gives it
+        const char* system; // as the error log gives it
+    } cases[] = {
+        {"a full disk", ENOSPC, "the disk is full", "No space left on device"},
+        {"an immutable folder", EPERM, "the folder cannot be written to", "Operation not permitted"},
+        {"a folder without write permission", EACCES, "the folder cannot be written to", "Permission denied"},
+        {"a read-only disk", EROFS, "the folder cannot be written to", "Read-only file system"},
+        {"a folder in the file's place", 0, "a folder stands where its file belongs",
+         "Is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path);
+        fs::remove(Game->SubPath + "ErrorLog.txt");
+        if (c.fault == 0) fs::create_directory(path);
+        // Only the profile's write meets the trouble; the error log can be written.
+        platform::SetWriteFault([&](const std::string& p) { return p == path ? c.fault : 0; });
+        auto profile = TProfile::Create("Rider");
+        EXPECT_EQ(profile->Save(), 0);
+        platform::SetWriteFault(nullptr);
+        EXPECT_EQ(CurrentNotice(), std::string("Your progress could not be saved: ") + c.reason +
+                                       ". The game will try again.");
+        EXPECT_EQ(CurrentNotice().find(Game->ProfilePath), std::string::npos) << "no path for the player";
+        EXPECT_NE(ReadFile(Game->SubPath + "ErrorLog.txt").find(path + "': " + c.system), std::string::npos)
+            << ReadFile(Game->SubPath + "ErrorLog.txt");
+    }
+    fs::remove_all(path);
+    ErrorsOnScreen = 0;
+}
+
+// A profile whose save failed holds its record: reading the profile gives that record, not the older file,
+// and tries the save again; once it works the file has the record and the profile is as any other.
+TEST_F(InGame, AProfileWhoseSaveFailedIsSavedAtTheNextReadAndNeverReadOver) {
+    auto screen = std::make_shared<TTestScreen>("calm", false);
+    StartScreen(screen);
+    Frame();
+    ErrorsOnScreen = 1;
+    auto profile = TProfile::Create("Rider");
+    profile->Score = 100;
+    ASSERT_EQ(profile->Save(), 1);
+    const std::string path = Game->ProfilePath + "Rider.dat";
+    const std::string before = ReadFile(path);
+
+    platform::SetWriteFault([](const std::string&) { return ENOSPC; });
+    profile->Score = 635;
+    EXPECT_EQ(profile->Save(), 0);
+    EXPECT_TRUE(profile->Unsaved());
+    // Something changes the profile without saving it (a round given up), and it is read again while the
+    // disk is still full: the record that could not be saved comes back, not the file's.
+    profile->Score = 0;
+    EXPECT_EQ(profile->Load(), 1);
+    EXPECT_EQ(profile->Score, 635);
+    EXPECT_TRUE(profile->Unsaved());
+    EXPECT_EQ(ReadFile(path), before);
+
+    platform::SetWriteFault(nullptr);
+    profile->Score = 0;
+    EXPECT_EQ(profile->Load(), 1);
+    EXPECT_EQ(profile->Score, 635);
+    EXPECT_FALSE(profile->Unsaved());
+    EXPECT_EQ(CurrentNotice(), "Your progress is saved now.");
+    TProfile fromFile;
+    fromFile.Init("Rider");
+    ASSERT_EQ(fromFile.Load(), 1);
+    EXPECT_EQ(fromFile.Score, 635);
+    // From here on the file is read as usual.
+    fromFile.Score = 7;
+    ASSERT_EQ(fromFile.Save(), 1);
+    EXPECT_EQ(profile->Load(), 1);
+    EXPECT_EQ(profile->Score, 7);
     ErrorsOnScreen = 0;
 }
 
@@ -174,7 +264,8 @@ public:
     TFailingSaveScreen() : TTestScreen("saving", false) {}
     int Logic() override {
         if (logics++ == 0)
-            ReportSaveFailure("Failed to save file /home/rider/settings.ini: No space left on device");
+            ReportSaveFailure("Your settings could not be saved: the disk is full.",
+                              "Failed to save file /home/rider/settings.ini: No space left on device");
         return 0;
     }
     void Draw() override {
@@ -191,9 +282,8 @@ TEST_F(NoticeOnScreen, TheNoticeIsDrawnOverTheScreenAndFades) {
     options_.dataDir = DUSTRUNNER_DATA_DIR;
     options_.firstScreen = [] { return std::make_shared<TFailingSaveScreen>(); };
     ASSERT_EQ(Run({"frames 10", "shot notice.png",
-                   "expect notice Failed to save file /home/rider/settings.ini: No "
-                   "space left on device",
-                   "wait 7000", "shot after.png"}),
+                   "expect notice Your settings could not be saved: the disk is full.", "wait 7000",
+                   "shot after.png"}),
               0)
         << message_;
     platform::Pixmap shot, after;

@@ -213,7 +213,7 @@ TEST_F(Store, TheHandGunSpeedsUpTheReloadOnceAndSurvivesLeavingTheStore) {
                            "until stage.zoom 0 5000",
                            "move 400 300",
                            "frames 2",
-                           "click 397 530",
+                           "click 122 474",
                            "until screen Store 3000",
                            "until fade.active 0 2000",
                            "expect store.item.3.bought 1",

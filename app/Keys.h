@@ -26,10 +26,20 @@ int FirstKeyHitOnce();
 int AnyKeyHit();
 int MouseHits();
 
+// Alt+Enter, the framework's full-screen chord: 1 (and consumed) when Enter went down with Alt held since the
+// last read. Such an Enter is never an Enter hit nor a typed Enter: whichever of the two keys the window
+// system reports first within one pump of events, and however long Alt has been held (its state here
+// outlives FlushKeys, which only forgets hits; the window going to the background releases it).
+int AltEnterHit();
+
 // Event pump side of the key state.
+// Called before each pump of the window system's events: the events up to the next call arrived together.
+void KeyPumpBegin();
 void KeyPressed(int code);
 void KeyReleased(int code);
 void CharTyped(int character);
+// Alt is let go (the window lost the keyboard: its release goes elsewhere).
+void AltLetGo();
 // Puts one press of a key back as unread.
 void KeyUnread(int code);
 

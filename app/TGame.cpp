@@ -681,6 +681,9 @@ int TGame::ReadKeys() {
             return -1;
         }
     }
+    // Read before the keys can be blocked, so that a chord made while a text field has the keyboard does
+    // not act later.
+    const bool altEnter = AltEnterHit() != 0;
     if (BlockKeys == 1) return 0;
 
     if (IgnorePauseKey == 0) {
@@ -698,7 +701,7 @@ int TGame::ReadKeys() {
 
     if (KeyHit(27)) HandleEscape();
 
-    if ((KeyDown(164) || KeyDown(165)) && KeyHit(13)) {
+    if (altEnter) {
         ToggleFullScreen();
         FlushKeys();
     }
@@ -874,6 +877,7 @@ void TGame::DoPeekEvent() {
     auto& in = platform::Services().input();
     platform::Event e;
     using T = platform::Event::Type;
+    KeyPumpBegin();
     while (in.Poll(e)) {
         switch (e.type) {
         case T::MouseMove:
@@ -919,6 +923,7 @@ void TGame::DoPeekEvent() {
             break;
         case T::Suspend:
             SuspendedEvent = 1;
+            AltLetGo();
             break;
         case T::Resume:
             SuspendedEvent = 0;

@@ -7,7 +7,8 @@
 void WrapDialogCaption(TDialog& dialog, int width) {
     if (!dialog.Caption) return;
     dialog.Caption->CalcSize();
-    if (dialog.Caption->W <= width) return;
+    // A caption of several lines is laid out line by line even when it is narrow.
+    if (dialog.Caption->W <= width && dialog.Caption->Text.find('\n') == std::string::npos) return;
     dialog.Caption->WordWrap = width;
     dialog.Caption->PreCalcWordWrap();
     dialog.CalcAll();

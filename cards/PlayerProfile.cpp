@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/TGame.h"
+#include "audio/TSoundBank.h"
 #include "cards/DialogHelpers.h"
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
@@ -17,7 +18,10 @@
 #include "ui/TDialogOK.h"
 #include "ui/TDialogTextInput.h"
 #include "ui/TDialogYesNo.h"
+#include "ui/TMenu.h"
 #include "ui/TTextInput.h"
+
+#include <string>
 
 namespace {
 std::shared_ptr<TGameImage> Paper(const std::string& file) {
@@ -33,6 +37,9 @@ template <typename Dialog> void DressProfileDialog(Dialog& dialog) {
     InkDialogCaption(dialog, nullptr, BitmapFontNashville);
     WrapDialogCaption(dialog, dialog.w - 2 * dialog.Border);
     dialog.MenuPosition();
+    // The message stands between the paper's top margin and the buttons, however many lines it takes.
+    if (dialog.Menu)
+        CentreCaptionBetween(dialog, static_cast<float>(dialog.y + dialog.Border), dialog.Menu->y);
     dialog.Start();
     Game->FixedRateLogic.Init();
 }
@@ -57,8 +64,8 @@ void InstallProfileHooks(TProfile& profile) {
 
 std::shared_ptr<TDialogTextInput> NewPlayerPrompt(int withCancel) {
     Game->FixedRateLogic.Init();
-    auto prompt =
-        TDialogTextInput::Create("Whats your name, pardner", "", 10, Paper("paper400.PNG"), 0, 0, 0, 0);
+    auto prompt = TDialogTextInput::Create("Whats your name, pardner", "", MaxProfileNameLength,
+                                           Paper("paper400.PNG"), 0, 0, 0, 0);
     // The question stands clear of the paper's top edge, the field a line below it.
     prompt->Gap = 26;
     prompt->CaptionOffsetY = 28;
@@ -79,6 +86,9 @@ std::shared_ptr<TDialogTextInput> NewPlayerPrompt(int withCancel) {
     prompt->BoxColor = TColor::Create(kPaperFieldR, kPaperFieldG, kPaperFieldB);
     prompt->BoxEdgeColor = PaperInk();
     prompt->CursorBarColor = PaperInk();
+    // A full name takes no more letters, and says so: the field shakes, "invalid" sounds, a line under it.
+    prompt->FullHint = "A name is " + std::to_string(MaxProfileNameLength) + " letters at most";
+    prompt->RefusedSound = SoundBank ? SoundBank->Find("invalid") : nullptr;
     prompt->ErrorCheckFunc = CheckPlayerName;
     prompt->ErrorDialogFunc = [](const std::string& m) { return ProfileMessageDialog(m); };
     Game->FixedRateLogic.Init();

@@ -32,9 +32,13 @@ namespace {
 constexpr int kZoomMs = 500;
 constexpr int kFadeMs = 500;
 constexpr int kKeyEnter = 13, kKeySpace = 32;
-// The buttons' row: the first button's left edge, its bottom's distance from the screen bottom, the gap.
-constexpr float kMenuX = 47, kMenuBottom = 47;
-constexpr int kMenuGap = 20;
+// The buttons stand one above the other in the bottom-left corner, their bottom 47 pixels above the
+// screen's, where no marker comes at any scroll: the markers lie right of x 245 wherever they are below
+// y 160 (stage 6, scrolled fully left, is the nearest), and the labels right of x 235.
+constexpr float kMenuX = 12, kMenuBottom = 47;
+constexpr int kMenuGap = 10;
+// A label's distance from its marker, and the room kept between a label and anything else.
+constexpr float kLabelGap = 5, kLabelClear = 2;
 constexpr float kBadgeScale = 0.8f;
 
 // Where each stage lies on the map.
@@ -56,14 +60,12 @@ void DrawImage(const std::shared_ptr<TGameImage>& image, float x, float y) {
 void TLevelSelectScreen::Load() {
     name = "levelselect";
     Game->MusicLoad("levelselect.ogg", 1);
-    Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 0);
+    Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, kMenuGap);
     Menu->SetShadow(1, 3, 3, 0.4f);
-    Menu->AddQuick("menu", "");
-    if (StoreScreen) Menu->AddQuick("store", "");
     // Enter and Space play the current stage, as "play" does.
     Menu->AddQuick("play", "")->OKButton = 1;
-    Menu->MakeRow(kMenuGap);
-    Menu->CalcHeight();
+    if (StoreScreen) Menu->AddQuick("store", "");
+    Menu->AddQuick("menu", "");
     Menu->SetX(kMenuX);
     Menu->SetY(static_cast<float>(ScreenHeight) - kMenuBottom - static_cast<float>(Menu->h));
     part1 = TSprite::Create(ImageBank->Find("levelSelectPt1"), 0, 0);
@@ -74,6 +76,7 @@ void TLevelSelectScreen::Load() {
     FillCoords();
     Cursor = ImageBank->Find("greensquare");
     CursorMO = ImageBank->Find("yellowsquare");
+    PlaceLabels();
     CurrentLevel = ImageBank->Find("badge");
     Locked = ImageBank->Find("locked");
     Unlocked = ImageBank->Find("unlocked");
@@ -126,9 +129,9 @@ void TLevelSelectScreen::ScrollToMarker(int stage) {
     if (Zoom->Active) return;
     float px = 0, py = 0;
     MarkerScreenPosition(stage, px, py);
-    // Into view, clear of the edges where the pointer scrolls and of the buttons' row.
+    // Into view, clear of the edges where the pointer scrolls (no marker comes near the buttons).
     const float margin = kEdgeZone + 20;
-    const float bottom = Menu ? Menu->y - 20 : static_cast<float>(ScreenHeight) - margin;
+    const float bottom = static_cast<float>(ScreenHeight) - margin;
     if (px < margin) ScrollX += margin - px;
     if (px > ScreenWidth - margin) ScrollX -= px - (ScreenWidth - margin);
     if (py < margin) ScrollY += margin - py;
@@ -198,6 +201,39 @@ void TLevelSelectScreen::FillCoords() {
 
 void TLevelSelectScreen::KillCoords() {
     Coords.clear();
+    Labels.clear();
+}
+
+void TLevelSelectScreen::PlaceLabels() {
+    Labels.assign(Coords.size(), Rect{});
+    const float hw = Cursor ? Cursor->w / 2.0f : 0, hh = Cursor ? Cursor->h / 2.0f : 0;
+    auto font = platform::ImageFont::Current();
+    platform::ImageFont::SetCurrent(FontOldTown19);
+    auto marker = [&](size_t i) { return Rect{Coords[i].X - hw, Coords[i].Y - hh, 2 * hw, 2 * hh}; };
+    for (size_t i = 0; i < Coords.size(); i++) {
+        const std::string text = "Stage " + std::to_string(i + 1);
+        const float w = static_cast<float>(platform::ImageFont::TextWidth(text));
+        const float h = static_cast<float>(platform::ImageFont::TextHeight(text));
+        const float px = Coords[i].X, py = Coords[i].Y;
+        const Rect ways[] = {{px - w / 2, py + hh + kLabelGap, w, h},
+                             {px + hw + kLabelGap, py - h / 2, w, h},
+                             {px - hw - kLabelGap - w, py - h / 2, w, h},
+                             {px - w / 2, py - hh - kLabelGap - h, w, h}};
+        auto clear = [&](const Rect& r) {
+            const Rect room{r.x - kLabelClear, r.y - kLabelClear, r.w + 2 * kLabelClear,
+                            r.h + 2 * kLabelClear};
+            for (size_t k = 0; k < Coords.size(); k++)
+                if (room.Overlaps(marker(k)) || (k < i && room.Overlaps(Labels[k]))) return false;
+            return true;
+        };
+        Labels[i] = ways[0];
+        for (const Rect& r : ways)
+            if (clear(r)) {
+                Labels[i] = r;
+                break;
+            }
+    }
+    platform::ImageFont::SetCurrent(font);
 }
 
 int TLevelSelectScreen::CurrentStage() const {
@@ -235,6 +271,27 @@ void TLevelSelectScreen::MarkerScreenPosition(int stage, float& x, float& y) con
     float z = MapScale();
     x = ScrollX + p.X * z;
     y = ScrollY + p.Y * z;
+}
+
+bool TLevelSelectScreen::MarkerLit(int stage) const {
+    // The pointer's look gives way while the keyboard's highlight is lit.
+    return KeyIndex == stage - 1 || (MOIndex == stage - 1 && !TKeyFocus::Lit());
+}
+
+TLevelSelectScreen::Rect TLevelSelectScreen::MarkerScreenRect(int stage) const {
+    const float w = Cursor ? static_cast<float>(Cursor->w) : 0,
+                h = Cursor ? static_cast<float>(Cursor->h) : 0;
+    float x = 0, y = 0;
+    MarkerScreenPosition(stage, x, y);
+    return {x - w / 2, y - h / 2, w, h};
+}
+
+TLevelSelectScreen::Rect TLevelSelectScreen::LabelScreenRect(int stage) const {
+    if (stage < 1 || stage > static_cast<int>(Labels.size())) return {};
+    Rect r = Labels[static_cast<size_t>(stage - 1)];
+    r.x += ScrollX;
+    r.y += ScrollY;
+    return r;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -410,7 +467,7 @@ void TLevelSelectScreen::DrawMarkers() {
 void TLevelSelectScreen::DrawMarker(int stage, float px, float py) {
     auto& d = Gfx();
     bool current = stage == CurrentStage();
-    auto marker = MOIndex == stage - 1 || KeyIndex == stage - 1 ? CursorMO : Cursor;
+    auto marker = MarkerLit(stage) ? CursorMO : Cursor;
     auto badge = [&] {
         if (!current) return;
         d.SetRotation(Angle);
@@ -434,9 +491,10 @@ void TLevelSelectScreen::DrawMarker(int stage, float px, float py) {
     else if (stage < NewestStage())
         DrawImage(Unlocked, px, py);
     const std::string label = "Stage " + std::to_string(stage);
-    float top = py + (Cursor ? Cursor->h / 2.0f : 0) + 5;
-    DrawTextAligned(label, px - 0.5f, top - 0.5f, 0, 1, 0);
+    const Rect place = LabelScreenRect(stage);
+    const float cx = place.x + place.w / 2, top = place.y;
+    DrawTextAligned(label, cx - 0.5f, top - 0.5f, 0, 1, 0);
     d.SetColor(0, 0, 0);
-    DrawTextAligned(label, px, top, 1, 1, 0);
+    DrawTextAligned(label, cx, top, 1, 1, 0);
     d.SetColor(255, 255, 255);
 }

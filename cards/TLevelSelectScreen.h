@@ -24,6 +24,14 @@ class TSprite;
 // play, the harness).
 class TLevelSelectScreen : public TScreen {
 public:
+    // A rectangle: left, top, width, height.
+    struct Rect {
+        float x = 0, y = 0, w = 0, h = 0;
+        bool Overlaps(const Rect& o) const {
+            return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+        }
+    };
+
     // The map's size and the size of one tile's offset in it.
     static constexpr int kMapSize = 937;
     static constexpr int kTileOffset = 468;
@@ -48,6 +56,9 @@ public:
     int LastX = 0, LastY = 0;                            // scroll position when the choice was made
     std::shared_ptr<TSprite> part1, part2, part3, part4; // the map tiles
     std::vector<TAccuratePoint> Coords;                  // map position of each stage (index stage - 1)
+    // Where each stage's label "Stage N" stands on the map (index stage - 1): under its marker, or, where
+    // that would cover another marker or label, right of it, left of it or above it.
+    std::vector<Rect> Labels;
 
     // Where the "store" button leads (the store returns here). Until it is set the button is not shown.
     std::shared_ptr<TScreen> StoreScreen;
@@ -77,6 +88,14 @@ public:
     std::string MarkerState(int stage) const;
     // The centre of a stage's marker on the screen now.
     void MarkerScreenPosition(int stage, float& x, float& y) const;
+    // Whether a stage's marker wears its chosen look ("yellowsquare"): the keyboard's highlight is on it, or
+    // the pointer is while the keyboard's highlight is not lit.
+    bool MarkerLit(int stage) const;
+    // A stage's marker and its label on the screen now (outside a zoom).
+    Rect MarkerScreenRect(int stage) const;
+    Rect LabelScreenRect(int stage) const;
+    // Places the labels (the markers' places and the font are known).
+    virtual void PlaceLabels();
 
 private:
     // The current stage held to the stages that exist (1 to the number of stages).

@@ -413,6 +413,16 @@ void AddLevelSelectState(StateDump::Entries& e) {
         e.emplace_back(p + "x", DumpValue(static_cast<int>(std::lround(x))));
         e.emplace_back(p + "y", DumpValue(static_cast<int>(std::lround(y))));
         e.emplace_back(p + "state", s.MarkerState(stage));
+        e.emplace_back(p + "lit", DumpValue(s.MarkerLit(stage) ? 1 : 0));
+        // The marker's and the label's rectangles on the screen.
+        for (auto [name, r] :
+             {std::pair{"marker", s.MarkerScreenRect(stage)}, {"label", s.LabelScreenRect(stage)}}) {
+            const std::string q = "stage." + std::string(name) + "." + std::to_string(stage) + ".";
+            e.emplace_back(q + "left", DumpValue(static_cast<double>(r.x)));
+            e.emplace_back(q + "top", DumpValue(static_cast<double>(r.y)));
+            e.emplace_back(q + "w", DumpValue(static_cast<double>(r.w)));
+            e.emplace_back(q + "h", DumpValue(static_cast<double>(r.h)));
+        }
     }
 }
 

@@ -86,6 +86,9 @@ void AddStoreState(StateDump::Entries& e) {
             AddItem(e, p, *items[i]);
             e.emplace_back(p + "cost", DumpValue(items[i]->cost));
             e.emplace_back(p + "locked", DumpValue(items[i]->locked));
+            // Its looks: the keyboard's frame, and the growth under the pointer (or the keyboard).
+            e.emplace_back(p + "focused", DumpValue(items[i]->keyFocused));
+            e.emplace_back(p + "grown", DumpValue(items[i]->ScaleX > 1 ? 1 : 0));
         }
         if (auto& d = store->DialogBuy; d && d->item) {
             e.emplace_back("store.dialog.item", d->item->name);

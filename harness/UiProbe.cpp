@@ -10,6 +10,7 @@
 #include "ui/TKeyFocus.h"
 #include "ui/TLabel.h"
 #include "ui/TMenu.h"
+#include "ui/TTextInput.h"
 
 #include <cmath>
 
@@ -27,6 +28,8 @@ void AddButtons(StateDump::Entries& e, const std::string& prefix, TMenu* menu) {
         e.emplace_back(p + "h", DumpValue(b.h));
         e.emplace_back(p + "disabled", DumpValue(b.Disabled));
         e.emplace_back(p + "mouseOver", DumpValue(b.MouseOver));
+        // Drawn in its chosen look (the pointer's or the keyboard's).
+        e.emplace_back(p + "lit", DumpValue(b.ShowsMouseOver() ? 1 : 0));
     }
 }
 
@@ -52,5 +55,11 @@ void AddUiState(StateDump::Entries& e) {
         e.emplace_back(p + "active", DumpValue(d->Active));
         e.emplace_back(p + "transitioning", DumpValue(d->Transitioning));
         AddButtons(e, p + "button.", d->Menu.get());
+        if (auto* t = dynamic_cast<TDialogTextInput*>(d); t && t->TextInput) {
+            // The field: what it holds, the characters it refused for want of room, the hint under it.
+            e.emplace_back(p + "entry", t->TextInput->Text);
+            e.emplace_back(p + "refused", DumpValue(t->TextInput->Refused));
+            e.emplace_back(p + "hint", t->FullHintShown() ? t->FullHint : std::string());
+        }
     }
 }

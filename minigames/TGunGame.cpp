@@ -68,7 +68,9 @@ void TGunGame::Play() {
     clock->manage();
     if (clock->seconds <= clock->maxtime) EndMiniGame();
 
-    MoveSightByKeys();
+    // The keys keep the sight where a shot can hit.
+    MoveSightByKeys(static_cast<int>(kWindowLeft) + 1, static_cast<int>(kWindowTop) + 1,
+                    static_cast<int>(kWindowRight) - 1, static_cast<int>(kWindowBottom) - 1);
     const bool shotKey = ShotKey();
     // R presses RELOAD while it shows.
     const bool reloadKey = KeyHit(kKeyR) != 0 && ReloadButtonShown();

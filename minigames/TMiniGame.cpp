@@ -148,7 +148,7 @@ bool TMiniGame::ShotKey() {
     return space || enter;
 }
 
-void TMiniGame::MoveSightByKeys() {
+void TMiniGame::MoveSightByKeys(int left, int top, int right, int bottom) {
     if (!Game || !Game->Mouse) return;
     auto axis = [](int less, int more, float& step, bool& held) {
         const bool tapLess = KeyHit(less) != 0, tapMore = KeyHit(more) != 0;
@@ -173,7 +173,9 @@ void TMiniGame::MoveSightByKeys() {
     const int moveX = static_cast<int>(sightCarryX_), moveY = static_cast<int>(sightCarryY_);
     sightCarryX_ -= static_cast<float>(moveX);
     sightCarryY_ -= static_cast<float>(moveY);
-    if (moveX != 0 || moveY != 0) Game->Mouse->MoveTo(Game->Mouse->x + moveX, Game->Mouse->y + moveY);
+    if (moveX != 0 || moveY != 0)
+        Game->Mouse->MoveTo(std::clamp(Game->Mouse->x + moveX, left, right),
+                            std::clamp(Game->Mouse->y + moveY, top, bottom));
 }
 
 TSaveData* TMiniGame::Record() {

@@ -109,8 +109,9 @@ protected:
     static TSaveData* Record();
     // The pointer's picture from the image bank.
     static void SetPointer(const std::string& imageName);
-    // The arrow keys move the pointer (the gunsight): a press a step, a held key ever faster.
-    void MoveSightByKeys();
+    // The arrow keys move the pointer (the gunsight): a press a step, a held key ever faster, never out of
+    // the area from (left, top) to (right, bottom), edges included (a sight outside it is brought in).
+    void MoveSightByKeys(int left, int top, int right, int bottom);
     // Space or Enter pressed this tick (both read).
     static bool ShotKey();
     // Runs the hint dialog step; true while the dialog holds the game.

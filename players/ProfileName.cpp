@@ -5,6 +5,7 @@
 #include "app/TextHelpers.h"
 
 const std::string ProfileNameMessage = "That name cannot be used for a player!";
+const std::string BlankNameMessage = ProfileNameMessage + "\nIt needs more than spaces.";
 
 namespace {
 // Characters of a UTF-8 text: every byte that does not continue a multi-byte sequence starts one.
@@ -42,7 +43,7 @@ int CheckNewProfileName(const std::string& name, std::string& message) {
     }
     // A byte that is not part of a well-formed sequence decodes to itself and encodes differently.
     ok = ok && again == name;
-    message = ok ? "" : ProfileNameMessage;
+    message = ok ? "" : TrimSpaces(name).empty() ? BlankNameMessage : ProfileNameMessage;
     return ok ? 1 : -1;
 }
 

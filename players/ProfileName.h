@@ -12,6 +12,8 @@ constexpr int MaxProfileNameLength = 10;
 
 // Shown when a name is refused.
 extern const std::string ProfileNameMessage;
+// Shown when a name of spaces only (or none at all) is refused: the same, and on a second line why.
+extern const std::string BlankNameMessage;
 
 // 1 when the name is a plain file stem: at most MaxProfileNameLength characters, at least one of them not a
 // space, no "/" or "\", no control character, not starting with "." (which also rules out "." and "..").
@@ -22,7 +24,7 @@ bool IsPlainProfileName(const std::string& name);
 // A name a player gives a new profile: a plain file stem in well-formed UTF-8, without a space at either
 // end, whose characters are the printable ASCII characters and the letters of the Western European
 // languages (Latin-1's À to ÿ but × and ÷; the game's fonts draw all of them). 1, or -1 with message =
-// ProfileNameMessage.
+// ProfileNameMessage (BlankNameMessage for a name of spaces only or an empty one).
 int CheckNewProfileName(const std::string& name, std::string& message);
 // The name as typed, made ready for the check: spaces at either end dropped, the first character
 // upper-cased when upperFirst.

@@ -224,6 +224,13 @@ void TPlayerManager::ResetMenu() {
     Menu->ClearMouseClick();
 }
 
+void TPlayerManager::HoldMenu() {
+    if (!Menu) return;
+    Menu->ManageFixedGlowOnly();
+    Menu->ClearMouseOver();
+    if (Menu->KeyFocus) Menu->KeyFocus->ClearLook();
+}
+
 void TPlayerManager::NameEntered(const std::string& typed) {
     const std::string name = TidyProfileName(typed, UpperFirstChar != 0);
     std::string message;
@@ -239,7 +246,7 @@ void TPlayerManager::NameEntered(const std::string& typed) {
 int TPlayerManager::Manage() {
     if (DialogOK) {
         if (DialogOK->Manage() == 0) {
-            if (Menu) Menu->ManageFixedGlowOnly();
+            HoldMenu();
             return 0;
         }
         DialogOK->Kill();
@@ -250,7 +257,7 @@ int TPlayerManager::Manage() {
     if (DialogYesNo) {
         int result = DialogYesNo->Manage();
         if (result == 0) {
-            if (Menu) Menu->ManageFixedGlowOnly();
+            HoldMenu();
             return 0;
         }
         DialogYesNo->Kill();
@@ -262,7 +269,7 @@ int TPlayerManager::Manage() {
     if (EnterName) {
         int result = EnterName->Manage();
         if (result == 0) {
-            if (Menu) Menu->ManageFixedGlowOnly();
+            HoldMenu();
             return 0;
         }
         std::string typed = EnterName->TextInput ? EnterName->TextInput->Text : std::string();
@@ -309,6 +316,7 @@ int TPlayerManager::Manage() {
             if (EnterName->Menu) EnterName->Menu->ManageNoSound();
             EnterName->Start();
             EnterName->ReenableEscapeKey = 0;
+            HoldMenu();
         }
         return 0;
     }

@@ -76,6 +76,9 @@ private:
     void ShowMessage(const std::string& message);
     // After a sub-dialog has closed: the menu is managed once silently and forgets its clicks.
     void ResetMenu();
+    // While a sub-dialog holds the keys and the pointer: the menu's glows fade, and none of its buttons
+    // looks chosen (the sub-dialog's highlight is the one that shows).
+    void HoldMenu();
     void DeleteSelected();
     void NameEntered(const std::string& typed);
 };

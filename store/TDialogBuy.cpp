@@ -1,6 +1,7 @@
 #include "store/TDialogBuy.h"
 
 #include "app/Globals.h"
+#include "app/Keys.h"
 #include "app/TGame.h"
 #include "audio/TSoundBank.h"
 #include "cards/DialogHelpers.h"
@@ -98,6 +99,11 @@ int TDialogBuy::Manage() {
         }
         p->WriteProfile(Game->CurrentProfile.get());
         return Close(1);
+    }
+    // Escape is "Back", as it is everywhere else.
+    if (KeyHit(27)) {
+        if (auto back = Menu->FindButton("Back")) back->SimulateClick();
+        return Close(2);
     }
     if (Menu->Clicked("Back")) return Close(2);
     return 0;

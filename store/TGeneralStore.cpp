@@ -1,6 +1,7 @@
 #include "store/TGeneralStore.h"
 
 #include "app/Globals.h"
+#include "app/Keys.h"
 #include "app/TGame.h"
 #include "cards/TGameScreen.h"
 #include "cards/TPlayer.h"
@@ -13,11 +14,13 @@
 #include "store/TDialogBuy.h"
 #include "store/TPurchaseItem.h"
 #include "store/TShopItems.h"
+#include "ui/TButton.h"
 #include "ui/TKeyFocus.h"
 #include "ui/TMenu.h"
 
 namespace {
 constexpr int kFadeMs = 500;
+constexpr int kKeyEscape = 27;
 constexpr float kMenuMargin = 23;
 constexpr float kGridX = 78, kGridY = 78;
 constexpr float kBulletCardX = 207, kBulletCardY = 248;
@@ -100,6 +103,14 @@ int TGeneralStore::Logic() {
             DialogBuy.reset();
         }
         if (DialogBuy && DialogBuy->Active) return 0;
+    }
+    // Escape leaves as "back" does (the framework's own Escape is off here: only this way out).
+    if (DialogBuy) {
+        // A buy dialog had its chance at Escape: a press left over from it does not leave the store.
+        KeyHit(kKeyEscape);
+    } else if (KeyHit(kKeyEscape) && !Game->GameFade->Active) {
+        if (auto back = Menu->FindButton("back")) back->SimulateClick();
+        Menu->ClickedName = "BACK";
     }
     if (Menu->Clicked("back") && !Game->GameFade->Active) {
         Game->DestinationTScreen = Destination;

@@ -17,6 +17,7 @@
 #include "ui/GameFonts.h"
 #include "ui/TBitmapFont.h"
 #include "ui/TButton.h"
+#include "ui/TKeyFocus.h"
 #include "ui/TMenu.h"
 #include "ui/TMousePointer.h"
 
@@ -35,6 +36,8 @@ constexpr int kBandR = 43, kBandG = 23, kBandB = 9, kBrassR = 244, kBrassG = 215
 constexpr float kBandAlpha = 0.8f;
 constexpr int kDimmed = 150;
 constexpr float kDimmedAlpha = 0.4f;
+// The keyboard's highlight on a tile: a brass band round it edged in the signs' ink, as the buttons wear it.
+constexpr float kFocusBand = 4;
 
 platform::Display& Gfx() {
     return platform::Services().display();
@@ -89,7 +92,9 @@ void TPurchaseItem::Manage() {
 
 void TPurchaseItem::ManageInStore() {
     const bool pointer = PointerInside() != 0;
-    if (!pointer && !keyFocused) {
+    // While the keyboard's highlight is lit, the tile under the resting pointer keeps its plain look.
+    const bool hover = pointer && !TKeyFocus::Lit();
+    if (!hover && !keyFocused) {
         ScaleX = ScaleY = 1;
         return;
     }
@@ -141,6 +146,16 @@ void TPurchaseItem::DrawInStore() {
     auto* owner = ShopItems ? ShopItems->Store : nullptr;
     d.SetBlend(platform::Blend::Alpha);
     const TGameImage* tile = owner ? owner->itemBG.get() : nullptr;
+    if (keyFocused && tile) {
+        const float w = static_cast<float>(tile->w) + 2 * kFocusBand,
+                    h = static_cast<float>(tile->h) + 2 * kFocusBand;
+        const float left = x - tile->w2 - kFocusBand, top = y - tile->h2 - kFocusBand;
+        d.SetColor(kBandR, kBandG, kBandB);
+        d.DrawRect(left - 1, top - 1, w + 2, h + 2);
+        d.SetColor(kBrassR, kBrassG, kBrassB);
+        d.DrawRect(left, top, w, h);
+        d.SetColor(255, 255, 255);
+    }
     if (tile && tile->image) tile->image->Draw(d, x, y, 0);
     auto font = BitmapFontPointedly;
     if (!locked) {

@@ -9,6 +9,7 @@
 #include "platform/AudioChannel.h"
 #include "platform/Image.h"
 #include "platform/Platform.h"
+#include "ui/TKeyFocus.h"
 #include "ui/TMousePointer.h"
 
 #include <algorithm>
@@ -124,17 +125,20 @@ void TButton::Manage() {
         auto& m = *Game->Mouse;
         bool over = x <= m.x && m.x < x + w && y <= m.y && m.y < y + h;
         if (over && (!MouseOverUserFunction || MouseOverUserFunction() == 0)) {
-            handledOver = true;
+            // While the keyboard's highlight is lit the pointer only rests here: no sound, glow or growth
+            // (a click still counts, and any use of the mouse puts the highlight out).
+            const bool hover = Focused || !TKeyFocus::Lit();
+            handledOver = hover;
             if (MouseClickCounter <= 0) {
-                if (MouseOver == 0 && !NoSound) PlayMouseOver();
+                if (MouseOver == 0 && !NoSound && hover) PlayMouseOver();
                 MouseOver = 1;
             }
-            FixedGlowOnMOActivate();
+            if (hover) FixedGlowOnMOActivate();
             if (m.GetMh(1))
                 Click();
             else
                 Clicked = 0;
-            if (ScaleOnMOMax > 1) {
+            if (hover && ScaleOnMOMax > 1) {
                 ScaleOnMO += ScaleOnMOUpSpeed * LogicDelta;
                 if (ScaleOnMO > ScaleOnMOMax) ScaleOnMO = ScaleOnMOMax;
             }
@@ -202,6 +206,10 @@ void TButton::PlayMouseOver() {
     Play(SoundMouseOver, ChannelMouseOver);
 }
 
+bool TButton::ShowsMouseOver() const {
+    return Focused || (MouseOver && !TKeyFocus::Lit());
+}
+
 void TButton::DrawGlow(const std::shared_ptr<TGameImage>& img) {
     DrawLight(Glow, 1.0f, 1.0f, 1.0f, img);
     if (UseAlpha) Gfx().SetAlpha(Alpha);
@@ -238,7 +246,7 @@ void TButton::Draw() {
     if (MouseClickCounter > 0 && ImageMouseClick) {
         drawWithShadow(ImageMouseClick, 0);
         if (glowing) DrawGlow(ImageMouseClick);
-    } else if (((MouseOver || Focused) && ImageMouseOver) || (FixedGlowOnMOUseMO && glowing)) {
+    } else if ((ShowsMouseOver() && ImageMouseOver) || (FixedGlowOnMOUseMO && glowing)) {
         drawWithShadow(ImageMouseOver, CurrentFrame());
         if (glowing && (FixedGlowOnMO || AutoGlowOnMO)) DrawGlow(ImageMouseOver);
     } else if (Disabled) {

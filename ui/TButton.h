@@ -78,6 +78,9 @@ public:
     virtual void ClearClick();
     virtual void PlayClick();
     virtual void PlayMouseOver();
+    // Whether the button wears its mouse-over look now: under the pointer while the keyboard's highlight
+    // is not lit elsewhere (see TKeyFocus::Lit), or holding the keyboard's focus.
+    bool ShowsMouseOver() const;
 
 private:
     std::shared_ptr<TGameImage> LoadImage(const std::string& file, int cellWidth, int cellHeight, int frames);

@@ -5,13 +5,29 @@
 #include "app/TGame.h"
 #include "app/TScreen.h"
 #include "app/TextHelpers.h"
+#include "audio/TGameSound.h"
 #include "gfx/TColor.h"
 #include "gfx/TShadow.h"
 #include "platform/Platform.h"
+#include "ui/TBitmapFont.h"
+#include "ui/TButton.h"
 #include "ui/TDialogOK.h"
+#include "ui/TKeyFocus.h"
 #include "ui/TLabel.h"
 #include "ui/TMenu.h"
 #include "ui/TTextInput.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+// The refused character's shake: how far the field swings and how often in one flash.
+constexpr float kShakePixels = 6;
+constexpr float kShakeSwings = 3;
+// The hint under the field: its scale and its distance below the box.
+constexpr float kHintScale = 0.85f;
+constexpr float kHintGap = 4;
+} // namespace
 
 std::shared_ptr<TDialogTextInput> TDialogTextInput::Create(const std::string& caption,
                                                            const std::string& prompt, int maxLength,
@@ -24,6 +40,8 @@ std::shared_ptr<TDialogTextInput> TDialogTextInput::Create(const std::string& ca
     d->TextInput = std::make_shared<TTextInput>();
     d->TextInput->MaxLength = maxLength;
     d->TextInput->MaxPixelWidth = maxPixelWidth;
+    d->FocusColor = TColor::Create(244, 215, 122, 1.0f);
+    d->FullHintColor = TColor::Create(150, 20, 10, 1.0f);
     return d;
 }
 
@@ -62,10 +80,56 @@ void TDialogTextInput::MenuCreate(int withCancel, int gap) {
 }
 
 void TDialogTextInput::Start() {
-    // The keys type the text: Enter accepts it, Escape cancels.
-    UseKeyFocus = 0;
+    // The keys type the text: Enter accepts it, Escape cancels. Tab and the arrows take the highlight from
+    // the field to the buttons and back.
     TDialog::Start();
     Game->BlockKeys = 1;
+    fullAt_ = -1;
+    if (!Menu || !Menu->KeyFocus) return;
+    auto& focus = *Menu->KeyFocus;
+    TKeyFocus::Entry field;
+    field.name = kFieldName;
+    FieldBox(field.x, field.y, field.w, field.h);
+    field.usable = [this] { return TextInput && TextInput->Active; };
+    // Enter on the field is the typed Enter the editor reads; should it come without one, it is OK's.
+    field.press = [this] {
+        if (auto ok = Menu->FindButton("OK")) {
+            ok->SimulateClick();
+            if (ok->Clicked) Menu->ClickedName = ok->name;
+        }
+    };
+    field.spacePresses = 0;
+    field.look = [this](bool on) { FieldFocused = on ? 1 : 0; };
+    focus.Add(std::move(field));
+    focus.SetFocus(kFieldName);
+}
+
+void TDialogTextInput::FieldBox(float& bx, float& by, float& bw, float& bh) const {
+    const float textH = Text ? Text->CalcHeight() : 0;
+    bx = static_cast<float>(x + BoxBorderH);
+    by = (Text ? Text->Y : static_cast<float>(y)) - static_cast<float>(BoxBorderV);
+    bw = static_cast<float>(w - 2 * BoxBorderH);
+    bh = textH + static_cast<float>(2 * BoxBorderV);
+}
+
+void TDialogTextInput::RouteTyping() {
+    auto* focus = Menu ? Menu->KeyFocus.get() : nullptr;
+    if (!focus || !TKeyFocus::Shown() || focus->FocusIndex() < 0 || focus->FocusedName() == kFieldName)
+        return;
+    std::vector<int> typed;
+    for (int c = GetChar(); c != 0; c = GetChar())
+        typed.push_back(c);
+    bool toField = false;
+    for (int c : typed) {
+        if (c == 13 || c == 32 || c == 9) continue;
+        if (c != 27) toField = true;
+        CharTyped(c);
+    }
+    if (toField) focus->SetFocus(kFieldName);
+}
+
+bool TDialogTextInput::FullHintShown() const {
+    return !FullHint.empty() && fullAt_ >= 0 && TextInput && TextInput->Length() >= fullAt_;
 }
 
 void TDialogTextInput::CalcSize() {
@@ -115,7 +179,16 @@ int TDialogTextInput::Manage() {
         TextInput->Reset();
     }
     if (Transitioning) return 0;
+    RouteTyping();
+    const int refused = TextInput->Refused;
     int rc = TextInput->Manage();
+    if (TextInput->Refused > refused) {
+        PlayOnPool(RefusedSound);
+        fullAt_ = TextInput->Length();
+    } else if (fullAt_ >= 0 && TextInput->Length() < fullAt_) {
+        // Shortened: the hint has been read.
+        fullAt_ = -1;
+    }
     if (rc == 1 && OKClick(1)) {
         ClickSound();
         return ProcessOKClickedFunc();
@@ -180,8 +253,34 @@ int TDialogTextInput::Draw() {
     if (!DrawDisabled) {
         if (!TDialog::Draw()) return 0;
         auto& d = platform::Services().display();
-        const float boxX = static_cast<float>(x + BoxBorderH), boxY = Text->Y - BoxBorderV;
-        const float boxW = static_cast<float>(w - 2 * BoxBorderH), boxH = Text->CalcHeight() + 2 * BoxBorderV;
+        float boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+        FieldBox(boxX, boxY, boxW, boxH);
+        // A refused character shakes the field (box and entry) for a moment.
+        float shake = 0;
+        if (TextInput->RefusedTicks > 0 && TextInput->RefusedLength > 0) {
+            const float left = TextInput->RefusedTicks / TextInput->RefusedLength;
+            shake = std::sin((1 - left) * kShakeSwings * 2 * 3.14159265f) * kShakePixels * left;
+        }
+        boxX += shake;
+        if (FullHintShown() && Text->BitmapFont) {
+            if (FullHintColor) FullHintColor->Apply();
+            d.SetScale(kHintScale, kHintScale);
+            Text->BitmapFont->DrawAligned(FullHint, boxX + boxW / 2, boxY + boxH + kHintGap, 1, 0, 0, 0);
+            d.SetScale(1, 1);
+            TColor::Restore();
+        }
+        if (DrawBox && FieldFocused && FocusColor) {
+            // A band of the highlight's colour round the box, itself edged in the box's ink, as a button
+            // with the highlight wears its frame.
+            const float edge = static_cast<float>((BoxEdgeColor ? BoxEdge : 0) + FocusEdge);
+            if (BoxEdgeColor) {
+                BoxEdgeColor->Apply();
+                d.DrawRect(boxX - edge - 1, boxY - edge - 1, boxW + 2 * edge + 2, boxH + 2 * edge + 2);
+            }
+            FocusColor->Apply();
+            d.DrawRect(boxX - edge, boxY - edge, boxW + 2 * edge, boxH + 2 * edge);
+            TColor::Restore();
+        }
         if (DrawBox && BoxEdgeColor) {
             BoxEdgeColor->Apply();
             d.DrawRect(boxX - BoxEdge, boxY - BoxEdge, boxW + 2 * BoxEdge, boxH + 2 * BoxEdge);
@@ -193,6 +292,8 @@ int TDialogTextInput::Draw() {
             TColor::Restore();
         }
         if (CursorBarColor) TextInput->DrawUnderscore = 0;
+        const int restX = TextInput->X;
+        TextInput->X = static_cast<int>(std::lround(static_cast<float>(restX) + shake));
         TextInput->Draw();
         if (CursorBarColor && TextInput->Active && TextInput->CursorOn) {
             CursorBarColor->Apply();
@@ -200,6 +301,7 @@ int TDialogTextInput::Draw() {
             d.DrawRect(barX, boxY + 3, 3, boxH - 6);
             TColor::Restore();
         }
+        TextInput->X = restX;
         if (DialogOK) DialogOK->Draw();
     }
     if (OKClickedScreen) OKClickedScreen->Draw();

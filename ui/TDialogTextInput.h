@@ -5,6 +5,7 @@
 #include <functional>
 
 class TDialogOK;
+class TGameSound;
 class TScreen;
 class TTextInput;
 
@@ -38,6 +39,18 @@ public:
     int UppercaseFirstChar = 1;
     // Drop the spaces at either end of the entry on acceptance (before the capital and the check).
     int TrimEntry = 0;
+    // A full entry refuses more characters visibly: the field shakes, RefusedSound plays and, when set,
+    // FullHint is written under the field until the entry is shortened.
+    std::string FullHint;
+    std::shared_ptr<TColor> FullHintColor;
+    std::shared_ptr<TGameSound> RefusedSound;
+    // The field's look while the keyboard's highlight is on it (see TKeyFocus): a frame of this colour.
+    std::shared_ptr<TColor> FocusColor;
+    int FocusEdge = 3;
+    // The keyboard's highlight is on the field (set by the focus).
+    int FieldFocused = 0;
+    // The field's name in the keyboard's way through the dialog: the field, then the buttons.
+    static constexpr const char* kFieldName = "field";
 
     static std::shared_ptr<TDialogTextInput> Create(const std::string& caption, const std::string& prompt,
                                                     int maxLength,
@@ -58,4 +71,16 @@ public:
     int Manage() override;
     int Draw() override;
     void Kill() override;
+    // Whether FullHint shows now.
+    bool FullHintShown() const;
+
+private:
+    // The field's box as drawn at rest.
+    void FieldBox(float& bx, float& by, float& bw, float& bh) const;
+    // While the highlight is on a button, Enter and Space are the button's and Tab moves the highlight:
+    // they are not typed; any other character is typed and brings the highlight back to the field.
+    void RouteTyping();
+    // The entry's length when a character was last refused (the hint shows until the entry is shorter), -1
+    // none.
+    int fullAt_ = -1;
 };

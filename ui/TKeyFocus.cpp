@@ -73,6 +73,10 @@ std::string TKeyFocus::CurrentName() {
     return current->FocusedName();
 }
 
+bool TKeyFocus::Lit() {
+    return !CurrentName().empty();
+}
+
 void TKeyFocus::AddButton(const std::shared_ptr<TButton>& button) {
     if (!button) return;
     Entry e;
@@ -255,7 +259,7 @@ int TKeyFocus::Manage() {
     }
     if (enter || space) {
         if (Shown() && index_ >= 0) {
-            Press(entries_[index_]);
+            if (enter || entries_[index_].spacePresses) Press(entries_[index_]);
         } else if (Menu) {
             // Hidden: the key keeps its meaning without a focus, the OK button's click.
             std::shared_ptr<TButton> ok;

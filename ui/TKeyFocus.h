@@ -39,6 +39,8 @@ public:
         std::function<bool(int)> adjust;
         std::function<void(bool)> look;
         std::function<void()> gained;
+        // 0: Space is left to the control (a text field, where it is typed); only Enter presses it.
+        int spacePresses = 1;
         // Where it stands (buttons: read from the button), for the reading order; a lower group comes
         // first whatever the positions.
         float x = 0, y = 0, w = 0, h = 0;
@@ -88,6 +90,10 @@ public:
     // The name of the entry focused by the focus that took keys in this logic tick or the last one, while
     // the highlight shows; empty otherwise.
     static std::string CurrentName();
+    // Whether the keyboard's highlight is lit on some control now. While it is, the pointer's hover look
+    // gives way (a control under the resting pointer is drawn as any other) until the mouse is used: only
+    // one control looks chosen, the one Enter presses.
+    static bool Lit();
 
 private:
     bool Usable(const Entry& e) const;

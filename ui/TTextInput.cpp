@@ -11,6 +11,13 @@
 #include "ui/TBitmapFont.h"
 #include "ui/TMousePointer.h"
 
+#include <algorithm>
+
+namespace {
+// How long a refused character's flash lasts.
+constexpr int kRefusedMs = 400;
+} // namespace
+
 TTextInput::TTextInput()
     : TextCol(std::make_shared<TColor>()), DotCol(std::make_shared<TColor>()),
       CursorCol(std::make_shared<TColor>()), TextShadow(std::make_shared<TShadow>()) {}
@@ -27,6 +34,9 @@ void TTextInput::Init(const std::shared_ptr<platform::ImageFont>& font, const st
     Y = py;
     BitmapFont = bitmapFont;
     CurrentChar = Length() + 1;
+    Refused = 0;
+    RefusedTicks = 0;
+    RefusedLength = Game ? Game->CalcAnimLength(kRefusedMs) : 0;
     TextCol->Set(255, 255, 255, 1.0f);
     DotCol->Set(150, 150, 150, 1.0f);
     CursorCol->Set(0, 255, 255, 1.0f);
@@ -67,6 +77,7 @@ int TTextInput::GetWidth(const std::string& s) {
 
 int TTextInput::Manage() {
     if (!Active) return 0;
+    RefusedTicks = std::max(0.0f, RefusedTicks - LogicDelta);
     // Every character typed since the last tick is taken now, in order: a stalled frame that brings a name
     // and its Enter together keeps the whole name.
     for (int c = GetChar(); c != 0; c = GetChar()) {
@@ -85,6 +96,10 @@ int TTextInput::Manage() {
             if (MaxLength >= CurrentChar && (MaxPixelWidth == 0 || GetWidth(ch) <= MaxPixelWidth)) {
                 Text += ch;
                 CurrentChar++;
+            } else {
+                // Full: the character is not taken, and the field says so.
+                Refused++;
+                RefusedTicks = RefusedLength;
             }
         } else if (c == 13 && (AllowNull || !Text.empty())) {
             Finish();

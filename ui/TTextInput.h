@@ -34,6 +34,11 @@ public:
     int AllowNull = 1;
     std::string BannedChars;
     int AllowExtendedChars = 0;
+    // Characters refused because the entry was full (MaxLength or MaxPixelWidth), since Init; and the ticks
+    // left of the flash that shows the latest refusal (RefusedLength long), for whoever draws the field.
+    int Refused = 0;
+    float RefusedTicks = 0;
+    float RefusedLength = 0;
 
     TTextInput();
     virtual ~TTextInput() = default;

@@ -1,11 +1,14 @@
-// The framework keys read once per logic tick: the whole key table, the Ctrl rule of the quit key and the
-// sound-driver cycle.
+// The framework keys read once per logic tick: the whole key table, the Ctrl rule of the quit key, the
+// sound-driver cycle and Alt+Enter however its two keys arrive.
 #include "GameFixture.h"
 
 #include "app/TIniFile.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -166,6 +169,106 @@ TEST_F(FrameworkKeysOff, KeysAreFlushedAfterEachAction) {
     Frame();
     EXPECT_EQ(Game->SoundVolume, 40);
     EXPECT_EQ(Game->Music, 1);
+}
+
+// A screen that counts the Enter presses and the typed Enters that reach it.
+class TEnterScreen : public TTestScreen {
+public:
+    TEnterScreen() : TTestScreen("enter", false) {}
+    int enterHits = 0, typedEnters = 0;
+    int Logic() override {
+        enterHits += KeyHit(13);
+        for (int c = GetChar(); c != 0; c = GetChar())
+            typedEnters += c == 13 ? 1 : 0;
+        return TTestScreen::Logic();
+    }
+};
+
+// Counts the full-screen toggles (nothing to see on a headless display).
+class TToggleGame : public TGame {
+public:
+    int toggles = 0;
+    int ToggleFullScreen() override {
+        toggles++;
+        return 1;
+    }
+};
+
+// One step of a table row: a key going down (+code) or up (-code), typed Enter with Enter's press as the
+// window system sends it; 0 ends a frame.
+struct AltEnterRow {
+    const char* name;
+    std::vector<int> steps;
+    int toggles;     // full-screen toggles
+    int enters;      // Enter presses the screen saw (each would press its highlighted button)
+    int typedEnters; // Enters a text field would have read
+};
+
+void PrintTo(const AltEnterRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class AltEnter : public GameFixture, public ::testing::WithParamInterface<AltEnterRow> {
+protected:
+    std::unique_ptr<TGame> MakeGame() override { return std::make_unique<TToggleGame>(); }
+};
+
+TEST_P(AltEnter, EnterWithAltHeldTogglesFullScreenAndNeverReachesTheScreen) {
+    auto screen = std::make_shared<TEnterScreen>();
+    StartScreen(screen);
+    Frame();
+    screen->enterHits = screen->typedEnters = 0;
+    using T = platform::Event::Type;
+    for (int step : GetParam().steps) {
+        if (step == 0) {
+            Frame();
+            continue;
+        }
+        Send(step > 0 ? T::KeyDown : T::KeyUp, std::abs(step));
+        if (step == 13) Send(T::KeyChar, 13);
+    }
+    Frame();
+    Frame();
+    EXPECT_EQ(static_cast<TToggleGame&>(*Game).toggles, GetParam().toggles);
+    EXPECT_EQ(screen->enterHits, GetParam().enters);
+    EXPECT_EQ(screen->typedEnters, GetParam().typedEnters);
+}
+
+constexpr int kAlt = 164, kAltGr = 165, kEnterKey = 13;
+const AltEnterRow kAltEnterTable[] = {
+    {"AltThenEnterInOneFrame", {kAlt, kEnterKey, -kEnterKey, -kAlt}, 1, 0, 0},
+    {"EnterThenAltInOneFrame", {kEnterKey, -kEnterKey, kAlt, -kAlt}, 1, 0, 0},
+    {"EnterHeldThenAltInOneFrame", {kEnterKey, kAlt, -kAlt, -kEnterKey}, 1, 0, 0},
+    {"RightAltThenEnter", {kAltGr, kEnterKey, -kEnterKey, -kAltGr}, 1, 0, 0},
+    // Alt held from an earlier frame, through the flush of the first toggle, for a second Enter.
+    {"AltHeldForTwoEnters", {kAlt, 0, kEnterKey, -kEnterKey, 0, kEnterKey, -kEnterKey, 0, -kAlt}, 2, 0, 0},
+    {"AltHeldAcrossFramesThenReleasedWithEnter", {kAlt, 0, 0, kEnterKey, -kAlt, -kEnterKey}, 1, 0, 0},
+    // Plain Enters stay Enters.
+    {"EnterAlone", {kEnterKey, -kEnterKey}, 0, 1, 1},
+    {"AltLetGoInAnEarlierFrame", {kAlt, -kAlt, 0, kEnterKey, -kEnterKey}, 0, 1, 1},
+    {"EnterInTheFrameBeforeAlt", {kEnterKey, -kEnterKey, 0, kAlt, -kAlt}, 0, 1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, AltEnter, ::testing::ValuesIn(kAltEnterTable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The window losing the keyboard lets Alt go: its release is sent to another window.
+TEST_F(AltEnter, AltIsLetGoWhenTheWindowLosesTheKeyboard) {
+    auto screen = std::make_shared<TEnterScreen>();
+    StartScreen(screen);
+    Frame();
+    using T = platform::Event::Type;
+    Send(T::KeyDown, kAlt);
+    Send(T::Suspend);
+    Frame();
+    Send(T::Resume);
+    Frame();
+    Frame();
+    Send(T::KeyDown, kEnterKey);
+    Send(T::KeyUp, kEnterKey);
+    Frame();
+    EXPECT_EQ(static_cast<TToggleGame&>(*Game).toggles, 0);
+    EXPECT_EQ(screen->enterHits, 1);
 }
 
 TEST(SoundDriverKey, CyclesThroughTheDrivers) {

@@ -146,7 +146,7 @@ TEST_F(LevelSelect, TheCurrentStageKeepsItsRoundAnotherOpenStageStartsAtRoundOne
         Prepare(3, 4, 6, 1234);
         std::string how = c.how;
         std::string line = how == "enter"  ? "key Enter"
-                           : how == "play" ? "click 637 530"
+                           : how == "play" ? "click 122 418"
                                            : ClickOn(3, c.clicked);
         ASSERT_EQ(Run(Script({
                       "sounds before.txt",
@@ -235,6 +235,92 @@ TEST_F(LevelSelect, TheScrollStaysInsideTheMap) {
     EXPECT_EQ(value("still.json", "stage.ScrollY"), 0);
 }
 
+// No marker ever lies under a button, at any scroll the player can reach (the map held inside the screen:
+// x from -137 to 0, y from -337 to 0), and no label covers a marker, another label or a button. The
+// markers stand where the map puts them; where a label would cover another marker it moves, not the
+// marker. Pictures of the map at its start (stage 1 current: the top-left corner) and at the other
+// extremes are kept: levelselect-start.png, levelselect-bottom-right.png, levelselect-bottom-left.png,
+// levelselect-top-right.png.
+TEST_F(LevelSelect, NoMarkerGoesUnderAButtonAndNoLabelCoversAMarkerAtAnyScroll) {
+    using Rect = TLevelSelectScreen::Rect;
+    adjust_ = [](TPlayer&) { LevelSelectScreen->StoreScreen = std::make_shared<StandIn>("store"); };
+    ASSERT_EQ(Run(Script({
+                  "expect stage.ScrollX 0",
+                  "expect stage.ScrollY 0",
+                  "dump start.json",
+                  "shot " + Kept("levelselect-start.png"),
+                  "move 799 599",
+                  "wait 4000",
+                  "expect stage.ScrollX -137",
+                  "expect stage.ScrollY -337",
+                  "dump far.json",
+                  "shot " + Kept("levelselect-bottom-right.png"),
+                  "move 0 599",
+                  "wait 2000",
+                  "shot " + Kept("levelselect-bottom-left.png"),
+                  "move 799 0",
+                  "wait 4000",
+                  "shot " + Kept("levelselect-top-right.png"),
+              })),
+              0)
+        << message_;
+    auto number = [&](const std::string& dump, const std::string& key) {
+        const std::string value = DumpedValue(dir_ + "/" + dump, key);
+        EXPECT_NE(value, "<missing>") << key;
+        return static_cast<float>(std::atof(value.c_str()));
+    };
+    auto rect = [&](const std::string& dump, const std::string& prefix) {
+        return Rect{number(dump, prefix + "left"), number(dump, prefix + "top"), number(dump, prefix + "w"),
+                    number(dump, prefix + "h")};
+    };
+    // The buttons stay where they are; the markers and the labels move with the map.
+    std::vector<Rect> buttons;
+    for (int i = 0; i < 3; i++) {
+        const std::string p = "menu." + std::to_string(i) + ".";
+        buttons.push_back({number("start.json", p + "x"), number("start.json", p + "y"),
+                           number("start.json", p + "w"), number("start.json", p + "h")});
+    }
+    std::vector<Rect> markers, labels; // on the map: their place at scroll (0, 0)
+    for (int stage = 1; stage <= 10; stage++) {
+        markers.push_back(rect("start.json", "stage.marker." + std::to_string(stage) + "."));
+        labels.push_back(rect("start.json", "stage.label." + std::to_string(stage) + "."));
+        // The far corner's dump: the same map places moved by the scroll.
+        const Rect far = rect("far.json", "stage.marker." + std::to_string(stage) + ".");
+        EXPECT_FLOAT_EQ(far.x, markers.back().x - 137);
+        EXPECT_FLOAT_EQ(far.y, markers.back().y - 337);
+        // The marker stands where the map puts it.
+        EXPECT_FLOAT_EQ(markers.back().x + markers.back().w / 2, static_cast<float>(EntryMarker(1, stage).x));
+        EXPECT_FLOAT_EQ(markers.back().y + markers.back().h / 2, static_cast<float>(EntryMarker(1, stage).y));
+        EXPECT_GT(labels.back().w, 0);
+    }
+    for (size_t i = 0; i < labels.size(); i++)
+        for (size_t k = 0; k < labels.size(); k++) {
+            EXPECT_FALSE(labels[i].Overlaps(markers[k]))
+                << "the label of stage " << i + 1 << ", marker " << k + 1;
+            if (k != i) {
+                EXPECT_FALSE(labels[i].Overlaps(labels[k]))
+                    << "the labels of stages " << i + 1 << " and " << k + 1;
+            }
+        }
+    int crossings = 0;
+    for (int sx = -137; sx <= 0; sx++)
+        for (int sy = -337; sy <= 0; sy++)
+            for (size_t i = 0; i < markers.size(); i++) {
+                const auto at = [&](Rect r) {
+                    r.x += static_cast<float>(sx);
+                    r.y += static_cast<float>(sy);
+                    return r;
+                };
+                for (size_t b = 0; b < buttons.size(); b++) {
+                    if (!at(markers[i]).Overlaps(buttons[b]) && !at(labels[i]).Overlaps(buttons[b])) continue;
+                    if (crossings++ < 5)
+                        ADD_FAILURE() << "stage " << i + 1 << " under button " << b << " at scroll " << sx
+                                      << ", " << sy;
+                }
+            }
+    EXPECT_EQ(crossings, 0);
+}
+
 TEST_F(LevelSelect, StageTwoIsCurrentOnceStageOneIsComplete) {
     // The record after the tenth round of a completed first stage: stage 2 current and the newest open.
     Prepare(2, 2, 1);
@@ -248,6 +334,14 @@ TEST_F(LevelSelect, StageTwoIsCurrentOnceStageOneIsComplete) {
                   "move " + std::to_string(EntryMarker(2, 1).x) + " " + std::to_string(EntryMarker(2, 1).y),
                   "frames 2",
                   "expect stage.MOIndex 0",
+                  "expect stage.marker.1.lit 1",
+                  // A key shows the keyboard's highlight on "play": the marker under the pointer gives way.
+                  "key Tab",
+                  "frames 2",
+                  "expect focus play",
+                  "expect stage.MOIndex 0",
+                  "expect stage.marker.1.lit 0",
+                  "expect stage.marker.2.lit 0",
                   "key Enter",
                   "wait 250",
                   "shot " + Kept("levelselect-chosen.png"),
@@ -315,8 +409,8 @@ TEST_F(LevelSelect, TheButtonsLeadToTheStoreAndTheTitle) {
         const char* how;
         const char* screen;
     };
-    // With the store there, the row is menu, store, play.
-    const Way ways[] = {{"click 397 530", "store"}, {"click 157 530", "title"}, {"key Escape", "title"}};
+    // With the store there, the column is play, store, menu.
+    const Way ways[] = {{"click 122 474", "store"}, {"click 122 530", "title"}, {"key Escape", "title"}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);
         auto store = std::make_shared<StandIn>("store");

@@ -417,9 +417,14 @@ TEST_F(Progress, ANameIsCheckedAsAFileNameFirstThenAgainstTheProfiles) {
     std::string message;
     EXPECT_EQ(CheckPlayerName("Tester", message), -1);
     EXPECT_EQ(message, "A Dustrunner with this name already exists!");
-    for (const char* bad : {"", "../Tester", ".hidden", "Slash/Name"}) {
+    for (const char* bad : {"../Tester", ".hidden", "Slash/Name"}) {
         EXPECT_EQ(CheckPlayerName(bad, message), -1) << bad;
         EXPECT_EQ(message, ProfileNameMessage) << bad;
+    }
+    // A blank name is told why on a second line.
+    for (const char* blank : {"", "   "}) {
+        EXPECT_EQ(CheckPlayerName(blank, message), -1) << "'" << blank << "'";
+        EXPECT_EQ(message, "That name cannot be used for a player!\nIt needs more than spaces.");
     }
     EXPECT_EQ(CheckPlayerName("Newcomer", message), 1);
     EXPECT_EQ(message, "");

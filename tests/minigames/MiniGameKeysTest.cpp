@@ -1,12 +1,15 @@
 // The mini-games from the keyboard: the arrows move the gunsight (a step per press, faster the longer a key
-// is held), Space or Enter shoots at it, R presses RELOAD; find the bandit's squares are chosen with the
-// arrows and turned with Enter.
+// is held, never out of the window), Space or Enter shoots at it, R presses RELOAD; find the bandit's squares
+// are chosen with the arrows and turned with Enter.
 #include "MiniGameFixture.h"
 
 #include "app/Keys.h"
 #include "gfx/TAnimation.h"
+#include "minigames/TCanGame.h"
+#include "minigames/TDuckGame.h"
 #include "minigames/TFindTheBandit.h"
 #include "minigames/TMiniGameShootingBags.h"
+#include "minigames/TShootOut.h"
 #include "ui/TKeyFocus.h"
 
 namespace {
@@ -40,11 +43,6 @@ TEST_F(GalleryKeysTest, TheArrowsMoveTheSightFasterWhileHeldAndSpaceOrEnterShoot
     KeyReleased(kLeft);
     EXPECT_GT(first, 0);
     EXPECT_GT(second, first);
-    // The sight never leaves the screen.
-    KeyPressed(kLeft);
-    Ticks(800);
-    KeyReleased(kLeft);
-    EXPECT_EQ(Game->Mouse->x, 0);
     Pointer(400, 300);
     for (int key : {kSpace, kEnter}) {
         const int before = game->bullets;
@@ -52,6 +50,46 @@ TEST_F(GalleryKeysTest, TheArrowsMoveTheSightFasterWhileHeldAndSpaceOrEnterShoot
         Tick();
         EXPECT_EQ(game->bullets, before - 1) << key;
     }
+}
+
+// Every gun game: the arrows keep the sight inside the window where a shot can hit, whichever way a key is
+// held and for however long; a sight the mouse left outside is brought in by the next press.
+template <typename G> class GunSightKeysTest : public OneMiniGameTest<G> {};
+using GunGames = ::testing::Types<TMiniGameShootingBags, TDuckGame, TCanGame, TShootOut>;
+TYPED_TEST_SUITE(GunSightKeysTest, GunGames);
+
+TYPED_TEST(GunSightKeysTest, TheArrowsKeepTheSightInsideTheWindow) {
+    this->StartPlay();
+    const struct {
+        int key, x, y; // the sight after the key is held long from the middle
+    } holds[] = {{kLeft, 176, 300}, {kRight, 624, 300}, {kUp, 400, 141}, {kDown, 400, 452}};
+    for (const auto& h : holds) {
+        this->Pointer(400, 300);
+        KeyPressed(h.key);
+        this->Ticks(150);
+        KeyReleased(h.key);
+        this->Tick();
+        EXPECT_EQ(Game->Mouse->x, h.x) << "key " << h.key;
+        EXPECT_EQ(Game->Mouse->y, h.y) << "key " << h.key;
+        EXPECT_TRUE(
+            TGunGame::InsideWindow(static_cast<float>(Game->Mouse->x), static_cast<float>(Game->Mouse->y)));
+    }
+    // The corner over the score and the clock is out of the keys' reach.
+    this->Pointer(400, 300);
+    KeyPressed(kLeft);
+    KeyPressed(kUp);
+    this->Ticks(150);
+    KeyReleased(kLeft);
+    KeyReleased(kUp);
+    this->Tick();
+    EXPECT_EQ(Game->Mouse->x, 176);
+    EXPECT_EQ(Game->Mouse->y, 141);
+    this->Pointer(790, 590);
+    Tap(kLeft);
+    this->Tick();
+    EXPECT_EQ(Game->Mouse->x, 624);
+    EXPECT_EQ(Game->Mouse->y, 452);
+    EXPECT_TRUE(this->game->InPlay()) << "the run lasted the whole test";
 }
 
 TEST_F(GalleryKeysTest, RPressesReloadOnlyWhileItShows) {

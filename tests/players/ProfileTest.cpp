@@ -329,7 +329,9 @@ TEST_F(ProfileTest, ANewNameIsTidiedAndHeldToWesternEuropeanLetters) {
         SCOPED_TRACE("name '" + r.name + "'");
         std::string message = "unset";
         EXPECT_EQ(CheckNewProfileName(r.name, message), r.result);
-        EXPECT_EQ(message, r.result == 1 ? "" : ProfileNameMessage);
+        // A blank name is told why on a second line.
+        const bool blank = r.name.find_first_not_of(' ') == std::string::npos;
+        EXPECT_EQ(message, r.result == 1 ? "" : blank ? BlankNameMessage : ProfileNameMessage);
     }
 }
 

@@ -213,7 +213,7 @@ TEST_F(Store, TheHandGunSpeedsUpTheReloadOnceAndSurvivesLeavingTheStore) {
                            "until stage.zoom 0 5000",
                            "move 400 300",
                            "frames 2",
-                           "click 397 530",
+                           "click 122 474",
                            "until screen Store 3000",
                            "until fade.active 0 2000",
                            "expect store.item.3.bought 1",
@@ -227,6 +227,49 @@ TEST_F(Store, TheHandGunSpeedsUpTheReloadOnceAndSurvivesLeavingTheStore) {
         << message_;
     EXPECT_EQ(DumpedValue(dir_ + "/again.json", "store.dialog.item"), "<missing>")
         << "no purchase dialog opens for a second one";
+}
+
+// The keyboard's highlight on a tile is a brass frame round it (besides its growth), and a tile under the
+// resting pointer gives way to it; Escape is "Back" in the buy dialog and leaves the store as "back" does.
+TEST_F(Store, TheKeyboardsHighlightIsAFrameAndEscapeGoesBack) {
+    Prepare(300, {0});
+    ASSERT_EQ(Run(Entered({
+                  "move 207 248", // the pointer rests on the bullet card
+                  "frames 3",
+                  "expect store.item.8.grown 1",
+                  "expect store.item.0.focused 0",
+                  "key Right", // shows the highlight on the first open tile
+                  "frames 3",
+                  "expect focus knife",
+                  "expect store.item.0.focused 1",
+                  "expect store.item.0.grown 1",
+                  "expect store.item.8.grown 0",
+                  "shot " + Kept("store-highlight.png"),
+                  "key Enter",
+                  "wait 500",
+                  "expect store.dialog.item Knife",
+                  "key Escape",
+                  "wait 700",
+                  "dump closed.json",
+                  "expect screen Store",
+              })),
+              0)
+        << message_;
+    EXPECT_EQ(DumpedValue(dir_ + "/closed.json", "store.dialog.item"), "<missing>")
+        << "Escape is the dialog's Back";
+    EXPECT_EQ(DumpedValue(dir_ + "/closed.json", "player.Score"), "300");
+    EXPECT_EQ(DumpedValue(dir_ + "/closed.json", "destination"), "") << "the store stays";
+    // The band round the knife's 80-pixel tile (centred at 78, 78), left of it and above it: brass.
+    platform::Pixmap shot;
+    ASSERT_TRUE(platform::LoadImageFile(Kept("store-highlight.png"), shot));
+    for (auto [x, y] : {std::pair{36, 78}, std::pair{78, 36}}) {
+        const auto* px = shot.At(x, y);
+        EXPECT_GT(px[0], 200) << x << "," << y;
+        EXPECT_GT(px[1], 170) << x << "," << y;
+        EXPECT_LT(px[2], 160) << x << "," << y;
+    }
+    // Escape in the store itself: back to where it was entered from.
+    ASSERT_EQ(Run(Entered({"key Escape", "until screen levelselect 3000"})), 0) << message_;
 }
 
 // Five bullet cards: the dialog still opens, "Buy" is disabled with the red limit line, and six bullets

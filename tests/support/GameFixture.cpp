@@ -143,7 +143,15 @@ std::string HarnessFixture::DumpedValue(const std::string& file, const std::stri
     // The value runs to its closing quote; commas and spaces are part of it.
     std::string value;
     for (auto i = at + marker.size(); i < text.size() && text[i] != '"'; i++) {
-        if (text[i] == '\\' && i + 1 < text.size()) i++;
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            i++;
+            // A control character is written as \u and four hex digits.
+            if (text[i] == 'u' && i + 4 < text.size()) {
+                value += static_cast<char>(std::stoi(text.substr(i + 1, 4), nullptr, 16));
+                i += 4;
+                continue;
+            }
+        }
         value += text[i];
     }
     return value;

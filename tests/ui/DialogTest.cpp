@@ -285,6 +285,9 @@ TEST(TextInput, LimitsAndCharacterRules) {
     Type("abcdefghijklm");
     run();
     EXPECT_EQ(t.Text, "abcdefghij");
+    // The three that found the entry full are counted, and the latest starts the field's flash.
+    EXPECT_EQ(t.Refused, 3);
+    EXPECT_GT(t.RefusedTicks, 0);
     for (int i = 0; i < 12; i++)
         CharTyped(8);
     run();

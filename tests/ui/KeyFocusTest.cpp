@@ -124,3 +124,22 @@ TEST(KeyFocus, TheMouseHidesTheHighlightAndTheNextKeyShowsItWhereItWas) {
     EXPECT_TRUE(TKeyFocus::Shown());
     FlushKeys();
 }
+
+// One look at a time: while the keyboard's highlight shows, a button under the resting pointer looks as
+// any other; a use of the mouse gives the pointer its look back and puts the highlight out.
+TEST(KeyFocus, APointerRestingOnAnotherButtonDoesNotLightIt) {
+    UiWorld w;
+    auto menu = Grid(w);
+    w.Pointer(350, 20); // over "c"
+    Press(*menu, kTab);
+    ASSERT_EQ(TKeyFocus::CurrentName(), "b");
+    EXPECT_TRUE(TKeyFocus::Lit());
+    EXPECT_EQ(menu->FindButton("c")->MouseOver, 1) << "the pointer is over it all the same";
+    EXPECT_FALSE(menu->FindButton("c")->ShowsMouseOver());
+    EXPECT_TRUE(menu->FindButton("b")->ShowsMouseOver());
+    w.game->Mouse->Uses++;
+    menu->Manage();
+    EXPECT_FALSE(TKeyFocus::Lit());
+    EXPECT_TRUE(menu->FindButton("c")->ShowsMouseOver());
+    EXPECT_FALSE(menu->FindButton("b")->ShowsMouseOver());
+}

@@ -120,191 +120,189 @@ enum class Way {
     Quit,  // the in-game menu's "quit", to the title screen
 };
 
-TEST_F(KeptRoundHarness, EveryMomentOfARoundComesBackAfterAKillOrAClose) {
-    struct Moment {
-        const char* what;
-        bool hints;
-        std::vector<std::string> lines; // ends where kept.json shows what must come back
-        std::vector<std::string> then;  // after kept.json, before the end
-        Way way;
-        Finds finds;
-        // When the table at the end differs from kept.json: a run whose kept.json shows it.
-        std::vector<std::string> expected = {};
-    };
+// One moment at which the program (or the round) ends, and what the next start must find.
+struct Moment {
+    const char* name; // the test's name
+    bool hints;
+    std::vector<std::string> lines; // ends where kept.json shows what must come back
+    std::vector<std::string> then;  // after kept.json, before the end
+    Way way;
+    Finds finds;
+    // When the table at the end differs from kept.json: a run whose kept.json shows it.
+    std::vector<std::string> expected = {};
+};
+
+std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<Moment> Moments() {
     const std::vector<std::string> landed = {"play 4", "frames 60", "dump kept.json"};
-    auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
     // Three moves, each made as soon as the card before has landed: the table never came to rest. Then
     // the same moves with the table settled, as the round must come back.
     const std::vector<std::string> quick = {"play 3"};
     const std::vector<std::string> quickSettled = {"play 3", "wait 2000", "dump kept.json"};
     // A stock card on its way to the pile.
     const std::vector<std::string> flying = {"play 3", "click 347 522", "frames 4"};
-    const std::vector<std::string> flyingLanded = with(flying, {"wait 2000", "dump kept.json"});
+    const std::vector<std::string> flyingLanded = With(flying, {"wait 2000", "dump kept.json"});
     // The gallery has paid; its card is still spinning off the table.
     const std::vector<std::string> paid = {"play 400", "expect minigame.active shootinggallery", "shoot",
                                            "until game.miniGameActive 0", "frames 5"};
-    const std::vector<std::string> paidSettled = with(paid, {"wait 1500", "dump kept.json"});
-    const Moment moments[] = {
-        {"killed after a landing", false, landed, {}, Way::Kill, Finds::SameTable},
-        {"closed after a landing", false, landed, {"frames 10"}, Way::Close, Finds::SameTable},
+    const std::vector<std::string> paidSettled = With(paid, {"wait 1500", "dump kept.json"});
+    return {
+        {"KilledAfterALanding", false, landed, {}, Way::Kill, Finds::SameTable},
+        {"ClosedAfterALanding", false, landed, {"frames 10"}, Way::Close, Finds::SameTable},
         // The stock's top card is on its way to the pile: it comes back in the stock.
-        {"killed during a flight", false, landed, {"click 347 522", "frames 8"}, Way::Kill, Finds::SameTable},
+        {"KilledDuringAFlight", false, landed, {"click 347 522", "frames 8"}, Way::Kill, Finds::SameTable},
         // The game's closing fade lets the card land first.
-        {"closed during a flight",
+        {"ClosedDuringAFlight",
          false,
          landed,
          {"click 347 522", "frames 8"},
          Way::Close,
          Finds::SameTable,
-         with(landed, {"click 347 522", "wait 1500", "dump kept.json"})},
+         With(landed, {"click 347 522", "wait 1500", "dump kept.json"})},
         // The first bullet clicked: the bullet hint holds the round with the bullet on its way, and the
         // round is kept as it stands when the hint opens: the bullet's card on the pile.
-        {"killed with a hint open",
+        {"KilledWithAHintOpen",
          true,
          landed,
          {"click 605 560", "frames 30", "dump hint.json"},
          Way::Kill,
          Finds::SameTable,
-         with(landed, {"fire", "frames 60", "dump kept.json"})},
-        {"killed during the mini-game",
+         With(landed, {"fire", "frames 60", "dump kept.json"})},
+        {"KilledDuringTheMiniGame",
          false,
          {"play 400", "expect minigame.active shootinggallery", "dump kept.json"},
          {"shoot", "frames 100"},
          Way::Kill,
          Finds::SameMiniGame},
-        {"closed during the mini-game",
+        {"ClosedDuringTheMiniGame",
          false,
          {"play 400", "expect minigame.active shootinggallery", "dump kept.json"},
          {"shoot", "frames 100"},
          Way::Close,
          Finds::SameMiniGame},
-        {"killed on the level complete screen",
+        {"KilledOnTheLevelCompleteScreen",
          false,
-         with(kWholeRound, {"dump kept.json"}),
+         With(kWholeRound, {"dump kept.json"}),
          {},
          Way::Kill,
          Finds::LevelComplete},
-        {"killed while leaving it after continue",
+        {"KilledWhileLeavingItAfterContinue",
          false,
-         with(kWholeRound, {"dump kept.json"}),
+         With(kWholeRound, {"dump kept.json"}),
          {"click 400 566", "frames 2"},
          Way::Kill,
          Finds::LevelComplete},
-        {"closed on the level complete screen",
+        {"ClosedOnTheLevelCompleteScreen",
          false,
-         with(kWholeRound, {"dump kept.json"}),
+         With(kWholeRound, {"dump kept.json"}),
          {},
          Way::Close,
          Finds::SettledNextRound},
-        {"killed in the next round after continue",
+        {"KilledInTheNextRoundAfterContinue",
          false,
-         with(kWholeRound, {"dump kept.json"}),
+         With(kWholeRound, {"dump kept.json"}),
          {"click 400 566", "until screen game", "wait 1500"},
          Way::Kill,
          Finds::SettledNextRound},
         // Every way out keeps the round as it stands, the moves on their way as landed.
-        {"closed right after three moves", false, quick, {}, Way::Close, Finds::SameTable, quickSettled},
-        {"SIGTERM right after three moves", false, quick, {}, Way::Term, Finds::SameTable, quickSettled},
-        {"SIGINT right after three moves", false, quick, {}, Way::Int, Finds::SameTable, quickSettled},
-        {"closed with a card on its way", false, flying, {}, Way::Close, Finds::SameTable, flyingLanded},
-        {"quit from the menu with a card on its way",
-         false,
-         flying,
-         {},
-         Way::Quit,
-         Finds::SameTable,
-         flyingLanded},
+        {"ClosedRightAfterThreeMoves", false, quick, {}, Way::Close, Finds::SameTable, quickSettled},
+        {"SigtermRightAfterThreeMoves", false, quick, {}, Way::Term, Finds::SameTable, quickSettled},
+        {"SigintRightAfterThreeMoves", false, quick, {}, Way::Int, Finds::SameTable, quickSettled},
+        {"ClosedWithACardOnItsWay", false, flying, {}, Way::Close, Finds::SameTable, flyingLanded},
+        {"QuitFromTheMenuWithACardOnItsWay", false, flying, {}, Way::Quit, Finds::SameTable, flyingLanded},
         // A mini-game that has paid counts as played: closing the window never plays it again.
-        {"closed with a mini-game just paid", false, paid, {}, Way::Close, Finds::SameTable, paidSettled},
-        {"killed with a mini-game just paid", false, paid, {}, Way::Kill, Finds::SameTable, paidSettled},
+        {"ClosedWithAMiniGameJustPaid", false, paid, {}, Way::Close, Finds::SameTable, paidSettled},
+        {"KilledWithAMiniGameJustPaid", false, paid, {}, Way::Kill, Finds::SameTable, paidSettled},
     };
-    int n = 0;
-    for (const auto& m : moments) {
-        SCOPED_TRACE(m.what);
-        options_.home = dir_ + "/home" + std::to_string(n++);
-        FreshRound(m.hints);
-        auto lines = with(m.lines, m.then);
-        if (m.way == Way::Kill) {
-            ASSERT_TRUE(RunAndKill(lines)) << "the script did not reach its kill";
-        } else if (m.way == Way::Quit) {
-            // The menu's "quit" at its place on the screen.
-            lines.insert(lines.end(), {"key Escape", "frames 60", "click 400 356", "until screen title"});
-            EXPECT_EQ(Run(lines), 0) << message_;
-        } else {
-            const char* close = m.way == Way::Close  ? "close"
-                                : m.way == Way::Term ? "signal TERM"
-                                                     : "signal INT";
-            lines.insert(lines.end(), {close, "frames 240", "print screen # the game has ended before"});
-            EXPECT_EQ(Run(lines), 1) << message_;
-            EXPECT_EQ(lastExitCode_, 0);
-        }
-        if (m.finds == Finds::SettledNextRound && m.way != Way::Kill) {
-            EXPECT_EQ(KeptFile(), "") << "the settled round's file is gone";
-        }
-        if (!m.expected.empty()) {
-            // Without hints: the same deal and bullets, and nothing holds the moves.
-            const std::string home = options_.home;
-            options_.home += "-expected";
-            FreshRound(false);
-            ASSERT_EQ(Run(m.expected), 0) << message_;
-            options_.home = home;
-        }
-        if (m.what == std::string("killed with a hint open")) {
-            EXPECT_NE(Value("hint.json", "game.hint"), "") << "the bullet hint was open";
-        }
+}
 
-        NextStart();
-        std::vector<std::string> after = {"dump start.json", "wait 1600", "dump after.json"};
-        if (m.finds == Finds::LevelComplete)
-            after.insert(after.end(),
-                         {"click 400 566", "until screen game", "wait 1600", "dump settled.json"});
-        ASSERT_EQ(Run(after), 0) << message_;
-        const std::string keptRound = "kept.json";
-        switch (m.finds) {
-        case Finds::SameTable:
-            EXPECT_EQ(Value("after.json", "screen"), "game");
-            EXPECT_EQ(Value("after.json", "game.resumed"), "1");
-            EXPECT_EQ(Value("after.json", "game.hint"), "") << "no start dialog comes back";
-            ExpectSame(keptRound, "after.json", TableKeys(true));
-            // (A run that shows the table later has its clock further on.)
-            if (m.expected.empty()) {
-                EXPECT_GE(std::stof(Value("after.json", "player.TimeTaken")),
-                          std::stof(Value(keptRound, "player.TimeTaken")) - 400)
-                    << "the round clock goes on from where it stood";
-            }
-            break;
-        case Finds::SameMiniGame:
-            EXPECT_EQ(Value("after.json", "game.resumed"), "1");
-            EXPECT_EQ(Value("after.json", "game.miniGameActive"), "1");
-            EXPECT_EQ(Value("after.json", "minigame.active"), "shootinggallery");
-            EXPECT_EQ(Value("after.json", "minigame.bullets"), Value(keptRound, "minigame.bullets"))
-                << "started afresh";
-            ExpectSame(keptRound, "after.json", TableKeys(false));
-            break;
-        case Finds::LevelComplete:
-            EXPECT_EQ(Value("start.json", "screen"), "levelcomplete");
-            EXPECT_EQ(Value("after.json", "stage.roundScore"), Value(keptRound, "stage.roundScore"));
-            EXPECT_EQ(Value("after.json", "stage.totalscore"), Value(keptRound, "stage.totalscore"));
-            EXPECT_EQ(Value("after.json", "save.roundsPlayed"), "0") << "not settled before continue";
-            // Continue settles it once, as the uninterrupted round would have been.
-            EXPECT_EQ(Value("settled.json", "save.roundsPlayed"), "1");
-            EXPECT_EQ(Value("settled.json", "player.Score"), Value(keptRound, "stage.totalscore"));
-            EXPECT_EQ(Value("settled.json", "save.round"), "2");
-            break;
-        case Finds::SettledNextRound:
-            EXPECT_EQ(Value("after.json", "screen"), "game");
-            EXPECT_EQ(Value("after.json", "save.roundsPlayed"), "1");
-            EXPECT_EQ(Value("after.json", "save.round"), "2");
-            EXPECT_EQ(Value("after.json", "player.Score"), Value(keptRound, "stage.totalscore"))
-                << "paid once";
-            EXPECT_EQ(Value("after.json", "player.RoundScore"), "0");
-            break;
+class KeptRoundMoment : public KeptRoundHarness, public ::testing::WithParamInterface<Moment> {};
+
+TEST_P(KeptRoundMoment, TheRoundComesBackAfterAKillOrAClose) {
+    const Moment& m = GetParam();
+    options_.home = dir_ + "/home";
+    FreshRound(m.hints);
+    auto lines = With(m.lines, m.then);
+    if (m.way == Way::Kill) {
+        ASSERT_TRUE(RunAndKill(lines)) << "the script did not reach its kill";
+    } else if (m.way == Way::Quit) {
+        // The menu's "quit" at its place on the screen.
+        lines.insert(lines.end(), {"key Escape", "frames 60", "click 400 356", "until screen title"});
+        EXPECT_EQ(Run(lines), 0) << message_;
+    } else {
+        const char* close = m.way == Way::Close ? "close" : m.way == Way::Term ? "signal TERM" : "signal INT";
+        lines.insert(lines.end(), {close, "frames 240", "print screen # the game has ended before"});
+        EXPECT_EQ(Run(lines), 1) << message_;
+        EXPECT_EQ(lastExitCode_, 0);
+    }
+    if (m.finds == Finds::SettledNextRound && m.way != Way::Kill) {
+        EXPECT_EQ(KeptFile(), "") << "the settled round's file is gone";
+    }
+    if (!m.expected.empty()) {
+        // Without hints: the same deal and bullets, and nothing holds the moves.
+        const std::string home = options_.home;
+        options_.home += "-expected";
+        FreshRound(false);
+        ASSERT_EQ(Run(m.expected), 0) << message_;
+        options_.home = home;
+    }
+    if (m.name == std::string("KilledWithAHintOpen")) {
+        EXPECT_NE(Value("hint.json", "game.hint"), "") << "the bullet hint was open";
+    }
+
+    NextStart();
+    std::vector<std::string> after = {"dump start.json", "wait 1600", "dump after.json"};
+    if (m.finds == Finds::LevelComplete)
+        after.insert(after.end(), {"click 400 566", "until screen game", "wait 1600", "dump settled.json"});
+    ASSERT_EQ(Run(after), 0) << message_;
+    const std::string keptRound = "kept.json";
+    switch (m.finds) {
+    case Finds::SameTable:
+        EXPECT_EQ(Value("after.json", "screen"), "game");
+        EXPECT_EQ(Value("after.json", "game.resumed"), "1");
+        EXPECT_EQ(Value("after.json", "game.hint"), "") << "no start dialog comes back";
+        ExpectSame(keptRound, "after.json", TableKeys(true));
+        // (A run that shows the table later has its clock further on.)
+        if (m.expected.empty()) {
+            EXPECT_GE(std::stof(Value("after.json", "player.TimeTaken")),
+                      std::stof(Value(keptRound, "player.TimeTaken")) - 400)
+                << "the round clock goes on from where it stood";
         }
+        break;
+    case Finds::SameMiniGame:
+        EXPECT_EQ(Value("after.json", "game.resumed"), "1");
+        EXPECT_EQ(Value("after.json", "game.miniGameActive"), "1");
+        EXPECT_EQ(Value("after.json", "minigame.active"), "shootinggallery");
+        EXPECT_EQ(Value("after.json", "minigame.bullets"), Value(keptRound, "minigame.bullets"))
+            << "started afresh";
+        ExpectSame(keptRound, "after.json", TableKeys(false));
+        break;
+    case Finds::LevelComplete:
+        EXPECT_EQ(Value("start.json", "screen"), "levelcomplete");
+        EXPECT_EQ(Value("after.json", "stage.roundScore"), Value(keptRound, "stage.roundScore"));
+        EXPECT_EQ(Value("after.json", "stage.totalscore"), Value(keptRound, "stage.totalscore"));
+        EXPECT_EQ(Value("after.json", "save.roundsPlayed"), "0") << "not settled before continue";
+        // Continue settles it once, as the uninterrupted round would have been.
+        EXPECT_EQ(Value("settled.json", "save.roundsPlayed"), "1");
+        EXPECT_EQ(Value("settled.json", "player.Score"), Value(keptRound, "stage.totalscore"));
+        EXPECT_EQ(Value("settled.json", "save.round"), "2");
+        break;
+    case Finds::SettledNextRound:
+        EXPECT_EQ(Value("after.json", "screen"), "game");
+        EXPECT_EQ(Value("after.json", "save.roundsPlayed"), "1");
+        EXPECT_EQ(Value("after.json", "save.round"), "2");
+        EXPECT_EQ(Value("after.json", "player.Score"), Value(keptRound, "stage.totalscore")) << "paid once";
+        EXPECT_EQ(Value("after.json", "player.RoundScore"), "0");
+        break;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryMoment, KeptRoundMoment, ::testing::ValuesIn(Moments()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A kept round cut short, filled with noise or from another build is dropped: the next start deals the
 // round afresh (the deal a new profile gets with that seed) and the profile file stays as it was.

@@ -181,8 +181,8 @@ TEST(KeptRound, EveryNumberOfTheRecordIsWrittenReadAndHeldToItsRange) {
     int next = 2;
     for (const auto& n : TKeptRound::Numbers()) {
         // A value in range that no other number has (where the range leaves room) and unlike the base's.
-        int v = n.low + next % (n.high - n.low + 1 > 0 ? n.high - n.low + 1 : 1);
-        if (n.high - n.low > 1000) v = n.low + next;
+        const long long span = static_cast<long long>(n.high) - n.low + 1;
+        int v = span > 1000 ? n.low + next : static_cast<int>(n.low + next % span);
         if (v == base.*n.member) v = v == n.high ? n.low : v + 1;
         if (n.member == &TKeptRound::specialValue) v = base.specialValue; // the stock's special card
         distinct.*n.member = v;
